@@ -1,0 +1,5 @@
+// The training-ground scene.
+// Not written yet: every operation here is a stub that changes nothing.
+#include "frame/game.h"
+
+void Game::Training_quest() {}

@@ -1,0 +1,5 @@
+// The brothwick scene.
+// Not written yet: every operation here is a stub that changes nothing.
+#include "frame/game.h"
+
+void Game::Brothwick() {}

@@ -1,0 +1,5 @@
+// The office scene.
+// Not written yet: every operation here is a stub that changes nothing.
+#include "frame/game.h"
+
+void Game::Eldrun_quest() {}

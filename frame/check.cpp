@@ -1,0 +1,240 @@
+// The content check: the scene layout and the scripts against the game's own tables. The game
+// refuses to start on any finding, and `corvane --check-content` prints them all.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "frame/bindings.h"
+#include "frame/branches.h"
+#include "frame/content_files.h"
+#include "frame/screens.h"
+
+const std::vector<BranchDecl>& declared_branches() {
+    static const std::vector<BranchDecl> kAll = {branches::kIntro};
+    return kAll;
+}
+
+namespace {
+
+using platform::FieldSlot;
+
+enum class Kind { Label, Image, Button };
+
+const char* kind_name(Kind k) { return k == Kind::Label ? "label" : k == Kind::Image ? "image" : "button"; }
+
+// Which kind a field holds, and whether it is a list; nothing for any other field.
+std::optional<std::pair<Kind, bool>> element_kind(const FieldBinding& f) {
+    const auto& m = f.member;
+    if (std::holds_alternative<Label* Game::*>(m)) return std::pair{Kind::Label, false};
+    if (std::holds_alternative<Image* Game::*>(m)) return std::pair{Kind::Image, false};
+    if (std::holds_alternative<Button* Game::*>(m)) return std::pair{Kind::Button, false};
+    if (std::holds_alternative<std::vector<Label*> Game::*>(m)) return std::pair{Kind::Label, true};
+    if (std::holds_alternative<std::vector<Image*> Game::*>(m)) return std::pair{Kind::Image, true};
+    if (std::holds_alternative<std::vector<Button*> Game::*>(m)) return std::pair{Kind::Button, true};
+    return std::nullopt;
+}
+
+bool is_picture(std::string_view name, const platform::SceneLayout& layout) {
+    const auto open = name.find('[');
+    if (open == std::string_view::npos || name.back() != ']') return false;
+    const auto list = name.substr(0, open);
+    int index = -1;
+    try {
+        index = std::stoi(std::string(name.substr(open + 1, name.size() - open - 2)));
+    } catch (...) {
+        return false;
+    }
+    return std::any_of(layout.pictures.begin(), layout.pictures.end(),
+                       [&](const auto& p) { return p.field == list && index >= 0 && index < p.size; });
+}
+
+class Checker {
+public:
+    Checker(const platform::SceneLayout& layout, const Content& words, Problems& problems)
+        : layout_(layout), words_(words), problems_(problems), scene_(layout.content_dir + "/scene.toml") {}
+
+    void run() {
+        screens();
+        fades();
+        elements();
+        pictures_and_media();
+        scripts();
+    }
+
+private:
+    void add(const std::string& what) { problems_.add(scene_ + ": " + what); }
+
+    void operation(const std::string& where, const std::string& name) {
+        if (!find_operation(name)) add(where + " calls \"" + name + "\", which is no operation of the game");
+    }
+
+    void screens() {
+        std::set<std::string> names;
+        for (const auto& s : layout_.screens) {
+            if (!names.insert(s.name).second) add("screen \"" + s.name + "\" is given twice");
+            const auto it = std::find_if(screens::kAll.begin(), screens::kAll.end(),
+                                         [&](const ScreenInfo& i) { return i.name == s.name; });
+            if (it == screens::kAll.end()) {
+                add("screen \"" + s.name + "\" is not a screen of the game");
+                continue;
+            }
+            if (it->x != s.x || it->y != s.y)
+                add("screen \"" + s.name + "\" must stand at (" + std::to_string(int(it->x)) + ", " +
+                    std::to_string(int(it->y)) + ")");
+            if (it->fade != s.fade) add("screen \"" + s.name + "\" must use fade entry " + std::to_string(it->fade));
+            if (it->pair != s.pair) add("screen \"" + s.name + "\" must use text-box pair " + std::to_string(it->pair));
+        }
+        for (const auto& i : screens::kAll)
+            if (!names.count(std::string(i.name))) add("screen \"" + std::string(i.name) + "\" is missing");
+    }
+
+    void fades() {
+        if (layout_.fades.size() != screens::kFadeClips.size())
+            add("there must be " + std::to_string(screens::kFadeClips.size()) + " fade entries, not " +
+                std::to_string(layout_.fades.size()));
+        for (std::size_t i = 0; i < layout_.fades.size(); ++i) {
+            const auto& fade = layout_.fades[i];
+            const std::string where = "fade entry " + std::to_string(fade.entry);
+            if (fade.entry != static_cast<int>(i)) add(where + " stands at position " + std::to_string(i));
+            std::set<std::string> clips;
+            for (const auto& c : fade.clips) {
+                if (!clips.insert(c.name).second) add(where + ": clip \"" + c.name + "\" is given twice");
+                for (const auto& ev : c.events) operation(where + " clip \"" + c.name + "\"", ev.call);
+            }
+            if (i < screens::kFadeClips.size())
+                for (const auto& needed : screens::kFadeClips[i].clips)
+                    if (!needed.empty() && !clips.count(std::string(needed)))
+                        add(where + " lacks clip \"" + std::string(needed) + "\"");
+        }
+    }
+
+    void element(const platform::ScreenSpec& s, const FieldSlot& slot, Kind kind) {
+        const std::string where = "screen \"" + s.name + "\": " + kind_name(kind) + " " + slot.display();
+        const auto* f = find_field(slot.field);
+        const auto k = f ? element_kind(*f) : std::nullopt;
+        if (!k || k->first != kind) {
+            add(where + ": \"" + slot.field + "\" is no " + kind_name(kind) + " field of the game");
+            return;
+        }
+        if (k->second != (slot.index >= 0)) {
+            add(where + (k->second ? ": a list field needs an index" : ": a single field takes no index"));
+            return;
+        }
+        if (!supplied_[slot.field].insert(slot.index).second) add(where + " is given twice");
+    }
+
+
+    void elements() {
+        std::set<std::string> names;
+        for (const auto& s : layout_.screens) {
+            int continues = 0;
+            for (const auto& l : s.labels) element(s, l.slot, Kind::Label);
+            for (const auto& i : s.images) {
+                element(s, i.slot, Kind::Image);
+                if (!i.picture.empty() && !is_picture(i.picture, layout_))
+                    add("screen \"" + s.name + "\": image " + i.slot.display() + " shows \"" + i.picture +
+                        "\", which is no picture of the scene");
+            }
+            for (const auto& b : s.buttons) {
+                if (!names.insert(b.name).second) add("control \"" + b.name + "\" is given twice");
+                if (!b.slot.field.empty()) element(s, b.slot, Kind::Button);
+                operation("screen \"" + s.name + "\": control \"" + b.name + "\"", b.bind);
+                if (!b.picture.empty() && !is_picture(b.picture, layout_))
+                    add("control \"" + b.name + "\" shows \"" + b.picture + "\", which is no picture of the scene");
+                continues += b.is_continue;
+            }
+            const bool panel = s.pair >= 0 && s.fade >= 0;  // the spare pair has no scene to continue
+            if (panel && continues != 1) add("panel \"" + s.name + "\" needs exactly one continue control");
+            if (!panel && continues) add("screen \"" + s.name + "\" is no dialogue panel but has a continue control");
+        }
+        // Every element field the game drives must be on the scene, lists at their full size.
+        for (const auto& f : field_bindings()) {
+            const auto k = element_kind(f);
+            if (!k || f.name == "nameCharacter" || f.name == "textDialog") continue;
+            const auto& got = supplied_[std::string(f.name)];
+            if (!k->second) {
+                if (got.empty()) add(std::string(kind_name(k->first)) + " \"" + std::string(f.name) + "\" is missing");
+                continue;
+            }
+            const int size = got.empty() ? 0 : *got.rbegin() + 1;
+            for (int i = 0; i < std::max(size, f.list_size); ++i)
+                if (!got.count(i)) add(std::string(kind_name(k->first)) + " " + std::string(f.name) + "[" +
+                                       std::to_string(i) + "] is missing");
+        }
+    }
+
+    void pictures_and_media() {
+        std::set<std::string> lists, videos;
+        for (const auto& p : layout_.pictures) {
+            const auto* f = find_field(p.field);
+            if (!f || !std::holds_alternative<Pictures Game::*>(f->member)) {
+                add("picture list \"" + p.field + "\" is no picture list of the game");
+                continue;
+            }
+            if (!lists.insert(p.field).second) add("picture list \"" + p.field + "\" is given twice");
+            if (p.size < f->list_size)
+                add("picture list \"" + p.field + "\" needs at least " + std::to_string(f->list_size) + " pictures");
+        }
+        for (const auto& v : layout_.videos) {
+            const auto* f = find_field(v.field);
+            if (!f || !std::holds_alternative<VideoPlayer* Game::*>(f->member))
+                add("video \"" + v.field + "\" is no video player of the game");
+            else if (!videos.insert(v.field).second) add("video \"" + v.field + "\" is given twice");
+            if (!v.on_end.empty()) operation("video \"" + v.field + "\"", v.on_end);
+        }
+        const auto* music = find_field(layout_.music.field);
+        if (!music || !std::holds_alternative<AudioSource* Game::*>(music->member))
+            add("music \"" + layout_.music.field + "\" is no audio source of the game");
+        for (const auto& f : field_bindings()) {
+            if (std::holds_alternative<Pictures Game::*>(f.member) && !lists.count(std::string(f.name)))
+                add("picture list \"" + std::string(f.name) + "\" is missing");
+            if (std::holds_alternative<VideoPlayer* Game::*>(f.member) && !videos.count(std::string(f.name)))
+                add("video \"" + std::string(f.name) + "\" is missing");
+        }
+    }
+
+    void scripts() {
+        const std::string scripts = layout_.content_dir + "/scripts";
+        std::set<std::string> declared;
+        for (const auto& b : declared_branches()) {
+            const std::string key = std::string(b.scene) + "." + std::string(b.branch);
+            declared.insert(key);
+            const auto* lines = words_.branch(b.scene, b.branch);
+            if (!lines) {
+                problems_.add(scripts + ": branch \"" + key + "\" is missing");
+                continue;
+            }
+            if (static_cast<int>(lines->size()) != b.line_steps)
+                problems_.add(scripts + ": branch \"" + key + "\" has " + std::to_string(lines->size()) +
+                              " steps; the scene runs " + std::to_string(b.line_steps));
+            for (std::size_t i = 0; i < lines->size(); ++i) {
+                const auto& line = (*lines)[i];
+                const std::string id = key + "." + std::to_string(i);
+                if (!words_.cast.count(line.speaker))
+                    problems_.add(scripts + ": " + id + ": speaker \"" + line.speaker + "\" is not in the cast");
+                for (int l = 0; l < 3; ++l)
+                    if (line.text[l].empty())
+                        problems_.add(scripts + ": " + id + ": the " + std::string(kLangIds[l]) + " line is missing");
+            }
+        }
+        for (const auto& [key, lines] : words_.branches)
+            if (!declared.count(key)) problems_.add(scripts + ": branch \"" + key + "\" is run by no scene");
+        for (const auto& [id, names] : words_.cast)
+            for (int l = 0; l < 3; ++l)
+                if (names[l].empty())
+                    problems_.add(layout_.content_dir + "/cast.toml: \"" + id + "\" has no " +
+                                  std::string(kLangIds[l]) + " name");
+    }
+
+    const platform::SceneLayout& layout_;
+    const Content& words_;
+    Problems& problems_;
+    std::string scene_;
+    std::map<std::string, std::set<int>> supplied_;
+};
+
+}  // namespace
+
+void check_content(const platform::SceneLayout& layout, const Content& words, Problems& problems) {
+    Checker(layout, words, problems).run();
+}

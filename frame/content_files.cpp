@@ -1,0 +1,281 @@
+// TOML readers for the scene layout, the cast and the dialogue scripts. Every error names the
+// file, the line and column, and what is wrong; reading goes on to report as much as it can.
+#include "frame/content_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <toml++/toml.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Reader {
+public:
+    Reader(std::string file, Problems& problems) : file_(std::move(file)), problems_(problems) {}
+
+    std::optional<toml::table> parse() {
+        try {
+            return toml::parse_file(file_);
+        } catch (const toml::parse_error& e) {
+            const auto& at = e.source().begin;
+            problems_.add(file_ + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+                          std::string(e.description()));
+            return std::nullopt;
+        }
+    }
+
+    void error(const toml::node& where, const std::string& what) {
+        const auto& at = where.source().begin;
+        problems_.add(file_ + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + what);
+    }
+
+    std::string str(const toml::table& t, std::string_view key, bool required = true) {
+        const auto* n = t.get(key);
+        if (!n) {
+            if (required) error(t, "missing key \"" + std::string(key) + "\"");
+            return {};
+        }
+        if (!n->is_string()) {
+            error(*n, "\"" + std::string(key) + "\" must be a string");
+            return {};
+        }
+        return n->as_string()->get();
+    }
+
+    int integer(const toml::table& t, std::string_view key, std::optional<int> fallback = std::nullopt) {
+        const auto* n = t.get(key);
+        if (!n) {
+            if (!fallback) error(t, "missing key \"" + std::string(key) + "\"");
+            return fallback.value_or(0);
+        }
+        if (!n->is_integer()) {
+            error(*n, "\"" + std::string(key) + "\" must be an integer");
+            return 0;
+        }
+        return static_cast<int>(n->as_integer()->get());
+    }
+
+    float number(const toml::table& t, std::string_view key, std::optional<float> fallback = std::nullopt) {
+        const auto* n = t.get(key);
+        if (!n) {
+            if (!fallback) error(t, "missing key \"" + std::string(key) + "\"");
+            return fallback.value_or(0.0f);
+        }
+        if (auto v = n->value<double>()) return static_cast<float>(*v);
+        error(*n, "\"" + std::string(key) + "\" must be a number");
+        return 0.0f;
+    }
+
+    bool boolean(const toml::table& t, std::string_view key) {
+        const auto* n = t.get(key);
+        if (!n) return false;
+        if (!n->is_boolean()) {
+            error(*n, "\"" + std::string(key) + "\" must be true or false");
+            return false;
+        }
+        return n->as_boolean()->get();
+    }
+
+    // An array of tables under `key`; an absent key is an empty array unless required.
+    template <typename Each>
+    void tables(const toml::table& t, std::string_view key, Each&& each, bool required = false) {
+        const auto* n = t.get(key);
+        if (!n) {
+            if (required) error(t, "missing array \"" + std::string(key) + "\"");
+            return;
+        }
+        const auto* arr = n->as_array();
+        if (!arr) {
+            error(*n, "\"" + std::string(key) + "\" must be an array of tables");
+            return;
+        }
+        for (const auto& item : *arr) {
+            if (const auto* tbl = item.as_table()) each(*tbl);
+            else error(item, "entries of \"" + std::string(key) + "\" must be tables");
+        }
+    }
+
+    std::pair<float, float> pair(const toml::table& t, std::string_view key) {
+        const auto nums = numbers(t, key, 2);
+        return nums.size() == 2 ? std::pair{nums[0], nums[1]} : std::pair{0.0f, 0.0f};
+    }
+
+    platform::Rect rect(const toml::table& t) {
+        const auto nums = numbers(t, "rect", 4);
+        if (nums.size() != 4) return {};
+        return {nums[0], nums[1], nums[2], nums[3]};
+    }
+
+    const std::string& file() const { return file_; }
+
+private:
+    std::vector<float> numbers(const toml::table& t, std::string_view key, std::size_t count) {
+        const auto* n = t.get(key);
+        const auto* arr = n ? n->as_array() : nullptr;
+        std::vector<float> out;
+        if (arr && arr->size() == count)
+            for (const auto& v : *arr)
+                if (auto d = v.value<double>()) out.push_back(static_cast<float>(*d));
+        if (out.size() != count) {
+            error(n ? *n : static_cast<const toml::node&>(t),
+                  "\"" + std::string(key) + "\" must be an array of " + std::to_string(count) + " numbers");
+            out.clear();
+        }
+        return out;
+    }
+
+    std::string file_;
+    Problems& problems_;
+};
+
+platform::FieldSlot slot_of(Reader& r, const toml::table& t, bool required) {
+    return {r.str(t, "field", required), r.integer(t, "index", -1)};
+}
+
+}  // namespace
+
+std::optional<Content> load_words(const std::string& content_dir, Problems& problems) {
+    const std::size_t before = problems.lines.size();
+    Content words;
+
+    Reader cast(content_dir + "/cast.toml", problems);
+    if (auto doc = cast.parse()) {
+        cast.tables(*doc, "cast", [&](const toml::table& t) {
+            const std::string id = cast.str(t, "id");
+            Localized names;
+            for (int i = 0; i < 3; ++i) names[i] = cast.str(t, kLangIds[i]);
+            if (id.empty()) return;
+            if (!words.cast.emplace(id, std::move(names)).second) cast.error(t, "cast id \"" + id + "\" given twice");
+        }, true);
+    }
+
+    std::vector<fs::path> scripts;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(content_dir + "/scripts", ec))
+        if (entry.path().extension() == ".toml") scripts.push_back(entry.path());
+    if (ec) problems.add(content_dir + "/scripts: " + ec.message());
+    std::sort(scripts.begin(), scripts.end());
+
+    for (const auto& file : scripts) {
+        Reader r(file.string(), problems);
+        auto doc = r.parse();
+        if (!doc) continue;
+        const std::string scene = r.str(*doc, "scene");
+        r.tables(*doc, "branches", [&](const toml::table& b) {
+            const std::string id = r.str(b, "id");
+            std::vector<ScriptLine> lines;
+            r.tables(b, "steps", [&](const toml::table& s) {
+                ScriptLine line;
+                line.speaker = r.str(s, "speaker");
+                for (int i = 0; i < 3; ++i) {
+                    line.text[i] = r.str(s, kLangIds[i]);
+                    if (s.get(kLangIds[i]) && line.text[i].empty())
+                        r.error(s, scene + "." + id + "." + std::to_string(lines.size()) + ": empty " +
+                                       std::string(kLangIds[i]) + " line");
+                }
+                lines.push_back(std::move(line));
+            }, true);
+            const std::string key = scene + "." + id;
+            if (!words.branches.emplace(key, std::move(lines)).second) r.error(b, "branch \"" + key + "\" given twice");
+        }, true);
+    }
+    if (problems.lines.size() != before) return std::nullopt;
+    return words;
+}
+
+std::optional<platform::SceneLayout> load_layout(const std::string& content_dir, Problems& problems) {
+    const std::size_t before = problems.lines.size();
+    Reader r(content_dir + "/scene.toml", problems);
+    auto doc = r.parse();
+    if (!doc) return std::nullopt;
+
+    platform::SceneLayout layout;
+    layout.content_dir = content_dir;
+    if (const auto* music = (*doc)["music"].as_table()) {
+        layout.music = {r.str(*music, "field"), r.str(*music, "file"), r.number(*music, "volume", 0.3f)};
+    } else {
+        r.error(*doc, "missing table [music]");
+    }
+    r.tables(*doc, "pictures", [&](const toml::table& t) { layout.pictures.push_back({r.str(t, "field"), r.integer(t, "size")}); }, true);
+    r.tables(*doc, "videos", [&](const toml::table& t) {
+        layout.videos.push_back({r.str(t, "field"), r.str(t, "file"), r.str(t, "on_end", false)});
+    });
+    r.tables(*doc, "fades", [&](const toml::table& t) {
+        platform::FadeSpec fade;
+        fade.entry = r.integer(t, "entry");
+        r.tables(t, "clips", [&](const toml::table& c) {
+            platform::ClipSpec clip;
+            clip.name = r.str(c, "name");
+            clip.length = r.number(c, "length", 0.0f);
+            r.tables(c, "tweens", [&](const toml::table& tw) {
+                clip.tweens.push_back({r.str(tw, "target"), r.str(tw, "property"), r.number(tw, "from"),
+                                       r.number(tw, "to"), r.number(tw, "start", 0.0f),
+                                       r.number(tw, "end", clip.length)});
+            });
+            r.tables(c, "events", [&](const toml::table& ev) { clip.events.push_back({r.number(ev, "at"), r.str(ev, "call")}); });
+            fade.clips.push_back(std::move(clip));
+        });
+        layout.fades.push_back(std::move(fade));
+    }, true);
+    r.tables(*doc, "screens", [&](const toml::table& t) {
+        platform::ScreenSpec screen;
+        screen.name = r.str(t, "name");
+        std::tie(screen.x, screen.y) = r.pair(t, "point");
+        screen.fade = r.integer(t, "fade", -1);
+        screen.pair = r.integer(t, "pair", -1);
+        screen.background = r.str(t, "background", false);
+        r.tables(t, "labels", [&](const toml::table& l) {
+            platform::LabelSpec label;
+            label.slot = slot_of(r, l, true);
+            label.rect = r.rect(l);
+            label.size = r.integer(l, "size", 32);
+            if (l.get("align")) label.align = r.str(l, "align");
+            if (l.get("color")) label.color = r.str(l, "color");
+            label.text = r.str(l, "text", false);
+            if (label.align != "left" && label.align != "center" && label.align != "right")
+                r.error(l, "align must be left, center or right");
+            screen.labels.push_back(std::move(label));
+        });
+        r.tables(t, "images", [&](const toml::table& i) {
+            screen.images.push_back({slot_of(r, i, true), r.rect(i), r.str(i, "picture", false)});
+        });
+        r.tables(t, "buttons", [&](const toml::table& b) {
+            platform::ButtonSpec button;
+            button.name = r.str(b, "name");
+            button.bind = r.str(b, "bind");
+            button.slot = slot_of(r, b, false);
+            button.rect = r.rect(b);
+            button.caption = r.str(b, "caption", false);
+            button.picture = r.str(b, "picture", false);
+            button.is_continue = r.boolean(b, "continue");
+            screen.buttons.push_back(std::move(button));
+        });
+        layout.screens.push_back(std::move(screen));
+    }, true);
+    if (problems.lines.size() != before) return std::nullopt;
+    return layout;
+}
+
+std::optional<LoadedContent> load_content(const std::string& content_dir, Problems& problems) {
+    auto layout = load_layout(content_dir, problems);
+    auto words = load_words(content_dir, problems);
+    if (!layout || !words) return std::nullopt;
+    check_content(*layout, *words, problems);
+    if (!problems.ok()) return std::nullopt;
+    return LoadedContent{std::move(*layout), std::move(*words)};
+}
+
+const std::vector<ScriptLine>* Content::branch(std::string_view scene, std::string_view branch) const {
+    std::string key;
+    key.reserve(scene.size() + branch.size() + 1);
+    key.append(scene).append(".").append(branch);
+    const auto it = branches.find(key);
+    return it == branches.end() ? nullptr : &it->second;
+}
+
+const std::string& Content::speaker_label(std::string_view cast_id, Language lang) const {
+    static const std::string kUnknown;
+    const auto it = cast.find(cast_id);
+    return it == cast.end() ? kUnknown : it->second[static_cast<int>(lang)];
+}

@@ -1,0 +1,5 @@
+// The flower minigame.
+// Not written yet: every operation here is a stub that changes nothing.
+#include "frame/game.h"
+
+void Game::Flowers() {}

@@ -1,0 +1,127 @@
+// Construction, start-up, and the app's pause and quit: the game's life around its screens.
+#include "frame/game.h"
+
+#include "frame/bindings.h"
+#include "frame/screens.h"
+
+#ifndef CORVANE_REWARDED_UNIT
+#define CORVANE_REWARDED_UNIT "test-rewarded-unit"
+#endif
+#ifndef CORVANE_INTERSTITIAL_UNIT
+#define CORVANE_INTERSTITIAL_UNIT "test-interstitial-unit"
+#endif
+
+namespace {
+constexpr const char* kSaveFileName = "Save.json";
+}
+
+Game::Game(const platform::Services& services, const Content& content) : services_(services), content_(content) {
+    // Placeholder lists until the scene's values replace them: the dialogue pairs and fade
+    // entries start short of what the scene must supply; every other list at its listed size.
+    for (const auto& f : field_bindings()) {
+        std::visit(
+            [&](auto member) {
+                using M = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (requires(M m) { m.resize(0); }) (this->*member).resize(f.list_size);
+            },
+            f.member);
+    }
+    nameTextbox.resize(19);
+    dialogTextbox.resize(19);
+    fade.resize(23);
+}
+
+void Game::Begin() {
+    auto& ads = services_.adverts;
+    rewardedAd = ads.create_rewarded(CORVANE_REWARDED_UNIT);
+    rewardedAd->on_earned_reward([this] { HandleUserEarnedReward(); });
+    interstitial = ads.create_interstitial(CORVANE_INTERSTITIAL_UNIT);
+    interstitial->on_opened([this] { HandleOnAdOpened(); });
+    const platform::AdRequest request;
+    interstitial->load(request);
+    rewardedAd->load(request);
+
+    next = 0;
+    bloom = 0;
+    opt = 0;
+    float_money_timer = 60.0f;
+    float_skilm_timer = 60.0f;
+    click = 0;
+    right = 0;
+    opt_vendra = 0;
+    vendra_result = "none";
+
+    auto& storage = services_.storage;
+    path = storage.persistent_data_path() + "/" + kSaveFileName;
+
+    std::optional<Save> loaded;
+    if (storage.exists(path)) {
+        std::string why;
+        const auto text = storage.read_text(path);
+        if (text) loaded = save_from_json(*text, &why);
+        else why = "cannot be read";
+        if (!loaded) {
+            // Keep the damaged file for whoever wants to look at it, and start as a first run;
+            // the next pause writes a fresh save in its place.
+            const auto kept = storage.move_aside(path, ".damaged");
+            services_.log.line("Save.json is damaged (" + why + "); starting a new game" +
+                               (kept ? ", the old file is kept as " + *kept : ", the old file could not be moved"));
+        }
+    }
+
+    if (loaded) {
+        sv = std::move(*loaded);
+        for (const auto& f : save_fields())
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_reference_t<decltype(sv.*member)>;
+                    const auto* binding = find_field(f.name);
+                    this->*std::get<T Game::*>(binding->member) = sv.*member;
+                },
+                f.member);
+        if (lang == "none") Lang();
+        else if (player == "none") Intro();
+        else Home();
+        return;
+    }
+
+    // First run. lang and player stay as they are until the onboarding sets them.
+    money = 0;
+    vendra_brakko = vendra_corran = vendra_yandel = vendra_marbo = vendra_kobal = 0;
+    quest_velko = quest_drenn = quest_tamsa = quest_tarvok = quest_trivex = quest_belcor = 0;
+    status_velko = status_drenn = status_tamsa = status_tarvok = "block";
+    status_belcor = "open";
+    suit_drenn = "none";
+    power_velko = power_drenn = power_tamsa = power_tarvok = power_belcor = 3;
+    faelin_dango = "none";
+    tarvok_condition = "adult";
+    period = "present";
+    Lang();
+}
+
+void Game::OnSuspend(bool paused) {
+    if (paused) write_save();
+}
+
+void Game::OnExit() { write_save(); }
+
+void Game::write_save() {
+    if (!services_.storage.write_text(path, save_to_json(sv))) services_.log.line("Save.json could not be written");
+}
+
+void Game::show(const ScreenInfo& screen, std::string_view clip) {
+    move_camera(screen);
+    play(screen, clip);
+}
+
+void Game::move_camera(const ScreenInfo& screen) { mainCamera->set_position({screen.x, screen.y, 0}); }
+
+void Game::play(const ScreenInfo& screen, std::string_view clip) {
+    if (screen.fade >= 0 && !clip.empty()) fade[screen.fade]->play(clip);
+}
+
+const Picture* Game::drenn_look() const {
+    if (suit_drenn == "none") return &drenn[2];
+    if (suit_drenn == "black") return &drenn[4];
+    return nullptr;
+}

@@ -1,0 +1,99 @@
+// The hub towns of both periods, their gates, the two dispatchers and the period buttons.
+#include <string>
+
+#include "frame/game.h"
+
+void Game::Corvane_period() {
+    if (period == "past") Corvane3();
+    else if (period == "present") Corvane4();
+}
+
+void Game::Gate() {
+    if (period == "past") Gate_past();
+    else if (period == "present") Gate_present();
+}
+
+// The present town has no caption of its own to translate, so no language test.
+void Game::Corvane4() {
+    const bool tarvok_here = player == "tarvok";
+    button_memorial->set_enabled(tarvok_here);
+    text_corvane4_money->set_text(std::to_string(money));
+    show(screens::kPresentTown, tarvok_here ? "Corvane4_tarvok" : "Corvane4");
+}
+
+void Game::Corvane3() {
+    const int l = lang_index(lang);
+    if (l < 0) return;
+    static constexpr Caption kPresent{"В настоящее", "At present", "Agora"};
+    if (player == "tarvok") {
+        text_corvane3_money->set_text(std::to_string(money));
+        move_camera(screens::kPastTown);
+        button_present->set_enabled(true);
+        text_present->set_text(kPresent.in(l));
+        play(screens::kPastTown, "Corvane3_past");
+    } else if (player == "belcor") {
+        text_corvane3_money->set_text(std::to_string(money));
+        move_camera(screens::kPastTown);
+        button_present->set_enabled(false);  // belcor belongs to the past
+        play(screens::kPastTown, "Corvane3");
+    }
+}
+
+namespace {
+
+enum class GateOutcome { Plain, Extra, HandOver, Nothing };
+
+// Where a hero stands at a gate: up to `plain_to` the plain gate, then one value that runs the
+// gate scene, then one that shows the extra way out; anything beyond has no gate at all.
+GateOutcome gate_step(int value, int plain_to) {
+    if (value <= plain_to) return GateOutcome::Plain;
+    if (value == plain_to + 1) return GateOutcome::HandOver;
+    if (value == plain_to + 2) return GateOutcome::Extra;
+    return GateOutcome::Nothing;
+}
+
+}  // namespace
+
+void Game::Gate_present() {
+    const auto outcome = player == "tarvok" ? gate_step(quest_tarvok, 10) : gate_step(quest_trivex, 9);
+    switch (outcome) {
+        case GateOutcome::HandOver: Gate_quest(); return;
+        case GateOutcome::Nothing: return;
+        case GateOutcome::Plain:
+        case GateOutcome::Extra: {
+            const bool extra = outcome == GateOutcome::Extra;
+            move_camera(screens::kPresentGate);
+            button_road->set_enabled(extra);
+            play(screens::kPresentGate, extra ? "Gate_present2" : "Gate_present");
+        }
+    }
+}
+
+void Game::Gate_past() {
+    GateOutcome outcome = GateOutcome::Nothing;
+    if (player == "tarvok") outcome = quest_tarvok <= 7 ? GateOutcome::HandOver : GateOutcome::Plain;
+    else if (player == "belcor") outcome = gate_step(quest_belcor, 10);
+    switch (outcome) {
+        case GateOutcome::HandOver: Gate_quest(); return;
+        case GateOutcome::Nothing: return;
+        case GateOutcome::Plain:
+        case GateOutcome::Extra: {
+            const bool extra = outcome == GateOutcome::Extra;
+            move_camera(screens::kPastGate);
+            button_mushroom->set_enabled(extra);
+            play(screens::kPastGate, extra ? "Gate_past2" : "Gate_past");
+        }
+    }
+}
+
+void Game::Past() {
+    keep(&Game::period, &Save::period, "past");
+    keep(&Game::tarvok_condition, &Save::tarvok_condition, "child");
+    Home();
+}
+
+void Game::Present() {
+    keep(&Game::period, &Save::period, "present");
+    keep(&Game::tarvok_condition, &Save::tarvok_condition, "adult");
+    Home();
+}

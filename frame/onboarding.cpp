@@ -1,0 +1,41 @@
+// Onboarding: the language screen and the free first hero choice.
+#include "frame/screens.h"
+#include "frame/game.h"
+
+void Game::Lang() { show(screens::kLanguage); }
+
+void Game::Lang_Rus() {
+    keep(&Game::lang, &Save::lang, "rus");
+    Intro();
+}
+
+void Game::Lang_Eng() {
+    keep(&Game::lang, &Save::lang, "eng");
+    Intro();
+}
+
+void Game::Lang_Portu() {
+    keep(&Game::lang, &Save::lang, "portu");
+    Intro();
+}
+
+void Game::FirstСhoice() { show(screens::kFirstChoice, "Firstchoice"); }
+
+// A first hero is free: he opens and becomes the player, whatever was open before.
+void Game::Firstchoice_Velko() {
+    keep(&Game::player, &Save::player, "velko");
+    keep(&Game::status_velko, &Save::status_velko, "open");
+    Corvane_period();
+}
+
+void Game::Firstchoice_Drenn() {
+    keep(&Game::player, &Save::player, "drenn");
+    keep(&Game::status_drenn, &Save::status_drenn, "open");
+    Corvane_period();
+}
+
+void Game::Firstchoice_Tamsa() {
+    keep(&Game::player, &Save::player, "tamsa");
+    keep(&Game::status_tamsa, &Save::status_tamsa, "open");
+    Corvane_period();
+}

@@ -1,0 +1,81 @@
+// Binding a built scene to the game object: the scene's values replace the placeholder fields
+// by name, and controls, clip events and video ends call operations by name.
+#include <algorithm>
+
+#include "frame/bindings.h"
+#include "frame/content_files.h"
+
+namespace {
+
+// Stores an element into its field: a single pointer, or one entry of a list that grows to fit.
+template <typename T>
+void place(Game& game, const platform::FieldSlot& slot, T* object) {
+    const auto* f = find_field(slot.field);
+    if (!f) return;
+    if (const auto* single = std::get_if<T* Game::*>(&f->member)) {
+        game.*(*single) = object;
+    } else if (const auto* list = std::get_if<std::vector<T*> Game::*>(&f->member)) {
+        auto& v = game.*(*list);
+        if (slot.index < 0) return;
+        if (static_cast<std::size_t>(slot.index) >= v.size()) v.resize(slot.index + 1, nullptr);
+        v[slot.index] = object;
+    }
+}
+
+platform::Action call(Game& game, const std::string& name) {
+    const Operation op = find_operation(name);
+    if (!op) return [] {};
+    return [&game, op] { (game.*op)(); };
+}
+
+}  // namespace
+
+void bind_scene(Game& game, const platform::SceneLayout& layout, platform::SceneBuilder& builder) {
+    game.mainCamera = builder.camera();
+
+    // The scene's lists replace the placeholders whole.
+    for (const auto& f : field_bindings()) {
+        std::visit(
+            [&](auto member) {
+                using M = std::remove_reference_t<decltype(game.*member)>;
+                if constexpr (requires(M m) { m.clear(); m.resize(0); } && !std::is_same_v<M, std::string>)
+                    (game.*member).clear();
+            },
+            f.member);
+    }
+
+    for (const auto& p : layout.pictures) {
+        const auto* f = find_field(p.field);
+        if (!f) continue;
+        if (const auto* list = std::get_if<Pictures Game::*>(&f->member)) {
+            auto& v = game.*(*list);
+            for (int i = 0; i < p.size; ++i) v.push_back(Picture{p.field, i});
+        }
+    }
+
+    for (const auto& screen : layout.screens) {
+        for (const auto& l : screen.labels) place(game, l.slot, builder.add_label(screen, l));
+        for (const auto& i : screen.images) place(game, i.slot, builder.add_image(screen, i));
+        for (const auto& b : screen.buttons) {
+            auto* button = builder.add_button(screen, b, call(game, b.bind));
+            if (!b.slot.field.empty()) place(game, b.slot, button);
+        }
+    }
+
+    game.fade.assign(layout.fades.size(), nullptr);
+    for (const auto& fade : layout.fades) {
+        auto* animation = builder.add_animation(fade, [&game](std::string_view name) {
+            if (const Operation op = find_operation(name)) (game.*op)();
+        });
+        if (fade.entry >= 0 && static_cast<std::size_t>(fade.entry) < game.fade.size()) game.fade[fade.entry] = animation;
+    }
+
+    for (const auto& v : layout.videos) {
+        auto* player = builder.add_video(v, v.on_end.empty() ? platform::Action([] {}) : call(game, v.on_end));
+        if (const auto* f = find_field(v.field))
+            if (const auto* m = std::get_if<VideoPlayer* Game::*>(&f->member)) game.*(*m) = player;
+    }
+
+    if (const auto* f = find_field(layout.music.field))
+        if (const auto* m = std::get_if<AudioSource* Game::*>(&f->member)) game.*(*m) = builder.add_music(layout.music);
+}
