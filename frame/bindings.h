@@ -19,6 +19,12 @@ using FieldMember = std::variant<
     std::vector<Label*> Game::*, std::vector<Image*> Game::*, std::vector<Button*> Game::*,
     std::vector<Animation*> Game::*, Pictures Game::*>;
 
+// Whether a field type is one of the game's lists (of scene objects or pictures).
+template <typename T>
+inline constexpr bool is_list = false;
+template <typename T>
+inline constexpr bool is_list<std::vector<T>> = true;
+
 struct FieldBinding {
     std::string_view name;
     FieldMember member;

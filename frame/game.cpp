@@ -22,7 +22,7 @@ Game::Game(const platform::Services& services, const Content& content) : service
         std::visit(
             [&](auto member) {
                 using M = std::remove_reference_t<decltype(this->*member)>;
-                if constexpr (requires(M m) { m.resize(0); }) (this->*member).resize(f.list_size);
+                if constexpr (is_list<M>) (this->*member).resize(f.list_size);
             },
             f.member);
     }

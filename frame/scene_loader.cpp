@@ -38,7 +38,7 @@ void bind_scene(Game& game, const platform::SceneLayout& layout, platform::Scene
         std::visit(
             [&](auto member) {
                 using M = std::remove_reference_t<decltype(game.*member)>;
-                if constexpr (requires(M m) { m.clear(); m.resize(0); } && !std::is_same_v<M, std::string>)
+                if constexpr (is_list<M>)
                     (game.*member).clear();
             },
             f.member);
