@@ -1,0 +1,65 @@
+// The content check: the real content passes, and each kind of damage is named by file and,
+// where the text is at fault, by line and column.
+#include "tests/fixture.h"
+
+namespace {
+
+// A copy of the real content with one text replaced in one file.
+struct Broken {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* expect;  // a piece of the report
+};
+
+std::string check(const Broken& b) {
+    TempDir dir;
+    std::filesystem::copy(CORVANE_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    const std::string path = dir.file(b.file);
+    std::string text = read_file(path);
+    const auto at = text.find(b.from);
+    if (at == std::string::npos) return std::string("fixture text not found: ") + b.from;
+    text.replace(at, std::strlen(b.from), b.to);
+    write_file(path, text);
+    Problems problems;
+    const auto loaded = load_content(dir.path(), problems);
+    std::string report;
+    for (const auto& l : problems.lines) report += l + "\n";
+    if (loaded) report += "<loaded>";
+    // Paths in the report are the copy's; show them as the content folder's own.
+    for (std::size_t p; (p = report.find(dir.path())) != std::string::npos;) report.replace(p, dir.path().size(), "content");
+    return report;
+}
+
+}  // namespace
+
+TEST(Content, TheRealContentPasses) {
+    Problems problems;
+    EXPECT_TRUE(load_content(CORVANE_CONTENT_DIR, problems));
+    for (const auto& l : problems.lines) ADD_FAILURE() << l;
+}
+
+TEST(Content, DamageIsReportedWithWhereAndWhat) {
+    const Broken cases[] = {
+        {"scene.toml", "[music]", "[music", "content/scene.toml:"},
+        {"scene.toml", "name = \"Lang_Eng\"\nbind = \"Lang_Eng\"", "name = \"Lang_Eng\"\nbind = \"Lang_English\"",
+         "control \"Lang_Eng\" calls \"Lang_English\", which is no operation of the game"},
+        {"scene.toml", "point = [4000, -1000]", "point = [4000, -1001]", "screen \"home\" must stand at (4000, -1000)"},
+        {"scene.toml", "field = \"text_past\"", "field = \"text_pasta\"", "label \"text_past\" is missing"},
+        {"scene.toml", "field = \"text_past\"", "field = \"image_memorial\"", "\"image_memorial\" is no label field"},
+        {"scene.toml", "field = \"velko\"\nsize = 3", "field = \"velko\"\nsize = 2", "\"velko\" needs at least 3 pictures"},
+        {"scene.toml", "name = \"Home\"", "name = \"Homer\"", "fade entry 3 lacks clip \"Home\""},
+        {"scene.toml", "volume = 0.3", "volume = \"loud\"", "content/scene.toml:19:10: \"volume\" must be a number"},
+        {"scripts/intro.toml", "[[branches.steps]]\nspeaker = \"velko\"", "[[branches.stepz]]\nspeaker = \"velko\"",
+         "branch \"intro.main\" has 46 steps; the scene runs 47"},
+        {"scripts/intro.toml", "id = \"main\"", "id = \"mian\"", "branch \"intro.main\" is missing"},
+        {"scripts/intro.toml", "speaker = \"tamsa\"", "speaker = \"tamsy\"", "intro.main.1: speaker \"tamsy\" is not in the cast"},
+        {"scripts/intro.toml", "portu = \"Ei!", "port = \"Ei!", "content/scripts/intro.toml:7:1: missing key \"portu\""},
+        {"cast.toml", "eng = \"Velko\"", "eng = \"\"", "\"velko\" has no eng name"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = check(c);
+        EXPECT_NE(report.find(c.expect), std::string::npos) << c.file << ": " << c.to << "\n" << report;
+        EXPECT_EQ(report.find("<loaded>"), std::string::npos) << c.to;
+    }
+}
