@@ -1,0 +1,91 @@
+// The command driver: answers, refusals, and the observable state it prints.
+#include "tests/fixture.h"
+
+#include <random>
+#include <set>
+
+using Driving = GameTest;
+
+TEST_F(Driving, BadCommandsAnswerAnErrorAndChangeNothing) {
+    start();
+    const auto before = state();
+    for (const char* command : {"", "dance", "call", "call Nope", "call Game::Intro", "tap", "tap Nope",
+                                "tap Firstchoice_Velko",  // not on the screen in view
+                                "next",                   // no dialogue panel in view
+                                "tick", "tick fast", "tick -1", "tick nan", "tick 1x", "net wifi", "ads maybe",
+                                "ads finish", "video end", "video start", "clips stop", "frame", "shot x.png"}) {
+        const auto answer = run(command);
+        EXPECT_TRUE(answer.contains("error")) << command << " -> " << answer.dump();
+    }
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(Driving, TapRefusesADisabledControl) {
+    start_playing("velko");
+    run("call Corvane4");
+    ASSERT_EQ(screen(), "present_town");
+    ASSERT_FALSE(game().button_memorial->enabled());
+    std::string name;
+    for (const auto& b : stage().buttons())
+        if (b->spec.slot.field == "button_memorial") name = b->spec.name;
+    EXPECT_EQ(run("tap " + name)["error"], "\"" + name + "\" is disabled");
+    EXPECT_EQ(screen(), "present_town");
+}
+
+TEST_F(Driving, StateShowsTheScreenInViewAndTheGamesValues) {
+    start();
+    run("call Lang_Eng");
+    const auto s = state();
+    for (const char* key : {"screen", "camera", "fields", "sv", "dialogue", "images", "labels", "buttons", "clips",
+                            "video", "music_volume"})
+        EXPECT_TRUE(s.contains(key)) << key;
+    EXPECT_EQ(s["fields"]["next"], 1);
+    EXPECT_EQ(s["fields"]["lang"], "eng");
+    EXPECT_EQ(s["sv"]["lang"], "eng");
+    EXPECT_FALSE(s["fields"].contains("mainCamera"));  // handles are not values
+    EXPECT_EQ(s["sv"].size(), 28u);
+    EXPECT_EQ(s["images"].size(), 4u);  // the introduction's four slots only
+    EXPECT_TRUE(s["video"].is_null());
+    EXPECT_FLOAT_EQ(s["music_volume"].get<float>(), 0.3f);
+}
+
+TEST_F(Driving, RunReadsLinesAndSkipsBlanksAndComments) {
+    start();
+    std::istringstream in("# a comment\n\ncall Lang_Rus\nnext\nstate\n");
+    std::ostringstream out;
+    EXPECT_EQ(driver_->run(in, out), 0);
+    std::istringstream lines(out.str());
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_FALSE(nlohmann::json::parse(line).contains("error")) << line;
+        ++n;
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(game().next, 2);
+}
+
+// A player tapping whatever is on screen, in any order, never breaks the game: every saved
+// value stays mirrored in the record and the record stays writable.
+TEST_F(Driving, RandomTapsKeepTheSavedRecordInStep) {
+    start();
+    std::mt19937 rng(20270101);
+    std::set<std::string> seen;
+    for (int i = 0; i < 3000; ++i) {
+        const auto* view = stage().screen_in_view(app_->layout());
+        std::vector<std::string> choices;
+        for (const auto& b : stage().buttons())
+            if (b->screen == view && b->enabled()) choices.push_back(b->spec.name);
+        if (i % 97 == 0 || choices.empty()) {
+            run(i % 2 ? "restart" : "pause");
+            continue;
+        }
+        const auto answer = run("tap " + choices[rng() % choices.size()]);
+        ASSERT_FALSE(answer.contains("error")) << answer.dump();
+        if (!answer["screen"].is_null()) seen.insert(answer["screen"].get<std::string>());
+        const auto fields = state()["fields"];
+        for (const auto& [key, value] : state()["sv"].items()) ASSERT_EQ(fields[key], value) << key;
+    }
+    EXPECT_GE(seen.size(), 6u);  // language, intro, first choice, towns, home, locations
+    EXPECT_TRUE(save_from_json(read_file(save_path())));
+}
