@@ -280,6 +280,8 @@ public:
     // The picture of the current hero's look on home and location screens: drenn by his outfit,
     // everyone else at index 2. Nothing for an outfit without a look.
     const Picture* drenn_look() const;
+    void show_gate(const ScreenInfo& gate, Button* extra_way, int outcome, std::string_view plain_clip,
+                   std::string_view extra_clip);
     // Writes sv to the save file; used by the pause and quit callbacks.
     void write_save();
 

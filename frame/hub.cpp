@@ -54,36 +54,33 @@ GateOutcome gate_step(int value, int plain_to) {
 
 }  // namespace
 
-void Game::Gate_present() {
-    const auto outcome = player == "tarvok" ? gate_step(quest_tarvok, 10) : gate_step(quest_trivex, 9);
-    switch (outcome) {
+// A plain or extra gate shows itself with its way out disabled or enabled; the gate scene
+// takes over without a screen change first.
+void Game::show_gate(const ScreenInfo& gate, Button* extra_way, int outcome, std::string_view plain_clip,
+                     std::string_view extra_clip) {
+    switch (static_cast<GateOutcome>(outcome)) {
         case GateOutcome::HandOver: Gate_quest(); return;
         case GateOutcome::Nothing: return;
         case GateOutcome::Plain:
         case GateOutcome::Extra: {
-            const bool extra = outcome == GateOutcome::Extra;
-            move_camera(screens::kPresentGate);
-            button_road->set_enabled(extra);
-            play(screens::kPresentGate, extra ? "Gate_present2" : "Gate_present");
+            const bool extra = static_cast<GateOutcome>(outcome) == GateOutcome::Extra;
+            move_camera(gate);
+            extra_way->set_enabled(extra);
+            play(gate, extra ? extra_clip : plain_clip);
         }
     }
+}
+
+void Game::Gate_present() {
+    const auto outcome = player == "tarvok" ? gate_step(quest_tarvok, 10) : gate_step(quest_trivex, 9);
+    show_gate(screens::kPresentGate, button_road, static_cast<int>(outcome), "Gate_present", "Gate_present2");
 }
 
 void Game::Gate_past() {
     GateOutcome outcome = GateOutcome::Nothing;
     if (player == "tarvok") outcome = quest_tarvok <= 7 ? GateOutcome::HandOver : GateOutcome::Plain;
     else if (player == "belcor") outcome = gate_step(quest_belcor, 10);
-    switch (outcome) {
-        case GateOutcome::HandOver: Gate_quest(); return;
-        case GateOutcome::Nothing: return;
-        case GateOutcome::Plain:
-        case GateOutcome::Extra: {
-            const bool extra = outcome == GateOutcome::Extra;
-            move_camera(screens::kPastGate);
-            button_mushroom->set_enabled(extra);
-            play(screens::kPastGate, extra ? "Gate_past2" : "Gate_past");
-        }
-    }
+    show_gate(screens::kPastGate, button_mushroom, static_cast<int>(outcome), "Gate_past", "Gate_past2");
 }
 
 void Game::Past() {

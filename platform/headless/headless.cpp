@@ -85,9 +85,12 @@ int SeededRandom::range(int min, int max_exclusive) {
 
 namespace {
 
-class FakeRewarded : public RewardedAd {
+// Both kinds load and show alike; only the event differs: a rewarded advert pays when it has
+// been watched to its end, an interstitial announces itself as it opens.
+template <typename Base>
+class FakeAd : public Base {
 public:
-    explicit FakeRewarded(FakeAdService& s) : ad_(s, true) {}
+    explicit FakeAd(FakeAdService& s) : ad_(s, std::is_same_v<Base, RewardedAd>) {}
     void load(const AdRequest&) override {
         ++ad_.service.loads;
         ad_.loaded = ad_.service.fill;
@@ -97,31 +100,23 @@ public:
         if (!ad_.loaded) return;
         ad_.loaded = false;
         ad_.service.showing = &ad_;
+        if (!ad_.rewarded && ad_.handler) ad_.service.queue(ad_.handler);
     }
-    void on_earned_reward(std::function<void()> handler) override { ad_.handler = std::move(handler); }
 
-private:
+protected:
     FakeAdService::Ad ad_;
 };
 
-class FakeInterstitial : public InterstitialAd {
+class FakeRewarded : public FakeAd<RewardedAd> {
 public:
-    explicit FakeInterstitial(FakeAdService& s) : ad_(s, false) {}
-    void load(const AdRequest&) override {
-        ++ad_.service.loads;
-        ad_.loaded = ad_.service.fill;
-    }
-    bool is_loaded() const override { return ad_.loaded; }
-    void show() override {
-        if (!ad_.loaded) return;
-        ad_.loaded = false;
-        ad_.service.showing = &ad_;
-        if (ad_.handler) ad_.service.queue(ad_.handler);  // it opens as it is shown
-    }
-    void on_opened(std::function<void()> handler) override { ad_.handler = std::move(handler); }
+    using FakeAd::FakeAd;
+    void on_earned_reward(std::function<void()> handler) override { ad_.handler = std::move(handler); }
+};
 
-private:
-    FakeAdService::Ad ad_;
+class FakeInterstitial : public FakeAd<InterstitialAd> {
+public:
+    using FakeAd::FakeAd;
+    void on_opened(std::function<void()> handler) override { ad_.handler = std::move(handler); }
 };
 
 }  // namespace
