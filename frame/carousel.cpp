@@ -1,12 +1,187 @@
-// The hero carousel and the two offers.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The hero carousel and the two offers: change hero, unlock one for coins, buy drenn's coat.
+#include <array>
 
-void Game::Choice_Character() {}
-void Game::Choice_left() {}
-void Game::Choice_right() {}
-void Game::Character() {}
-void Game::Buy_Character() {}
-void Game::UnBlock_Character() {}
-void Game::Buy_Suit() {}
-void Game::UnBlock_Suit() {}
+#include "frame/dialogue.h"
+#include "frame/format.h"
+#include "frame/texts.h"
+
+namespace {
+
+// Carousel entries 0 to 4; entries 5 and 6 are heroes still in development.
+struct HeroEntry {
+    std::string_view id;
+    Pictures Game::*set;
+    std::string Game::*status;
+    std::string Save::*saved_status;
+    int price;  // to unlock; belcor is never offered
+};
+
+const std::array<HeroEntry, 5> kHeroes = {{
+    {"velko", &Game::velko, &Game::status_velko, &Save::status_velko, 1000},
+    {"drenn", &Game::drenn, &Game::status_drenn, &Save::status_drenn, 1000},
+    {"tamsa", &Game::tamsa, &Game::status_tamsa, &Save::status_tamsa, 1000},
+    {"tarvok", &Game::tarvok, &Game::status_tarvok, &Save::status_tarvok, 2000},
+    {"belcor", &Game::belcor, &Game::status_belcor, &Save::status_belcor, 0},
+}};
+
+constexpr int kSuitPrice = 500;
+
+constexpr Caption kDeveloper{"Разработчик", "Developer", "Desenvolvedor"};
+constexpr Caption kYes{"Да", "Yes", "Sim"};
+constexpr Caption kNo{"Нет", "No", "Não"};
+constexpr Caption kClearly{"Понятно...", "Clearly...", "Claramente..."};
+constexpr Caption kHeroAsk{"Вы хотите разблокировать персонажа ", "Do you want to unlock the character ",
+                           "Você quer desbloquear o personagem "};
+constexpr Caption kPriceTail{"? \n Цена: {0} Рё.", "? \n Price: {0} Re.", "? \n Preço: {0} Re."};
+constexpr Caption kHeroRefusal{"У Вас не хватает денег на покупку персонажа! \n Цена: {0} Рё.",
+                               "You don't have enough money to buy a character! \n Price: {0} Re.",
+                               "Você não tem dinheiro suficiente para comprar um personagem! \n Preço: {0} Re."};
+constexpr Caption kInDevelopment{"Персонаж находится в разработке!", "The character is in development!",
+                                 "O personagem está em desenvolvimento!"};
+constexpr Caption kSuitAsk{"Вы хотите разблокировать костюм ", "Do you want to unlock the suit: ",
+                           "Você quer desbloquear o terno: "};
+constexpr Caption kSuitRefusal{"У Вас не хватает денег на покупку костюма! \n Цена: {0} Рё.",
+                               "You don't have enough money to buy a suit! \n Price: {0} Re.",
+                               "Você não tem dinheiro para comprar um terno! \n Preço: {0} Re."};
+
+const HeroEntry* hero_at(int opt, int last) { return opt >= 0 && opt <= last ? &kHeroes[opt] : nullptr; }
+
+}  // namespace
+
+void Game::Choice_Character() {
+    const Picture* card = nullptr;
+    if (const auto* h = hero_at(opt, 4)) {
+        const Pictures& set = this->*h->set;
+        const std::string& status = this->*h->status;
+        const bool is_drenn = h->id == "drenn";
+        // drenn's look follows his outfit: listening and speaking faces of the coat are 3 and 4.
+        auto look = [&](int plain, int coat) -> const Picture* {
+            if (!is_drenn || suit_drenn == "none") return &set[plain];
+            if (suit_drenn == "black") return &set[coat];
+            return nullptr;
+        };
+        if (player == h->id) card = look(2, 4);
+        else if (status == "block") card = &set[0];
+        else if (status == "open") card = look(1, 3);
+    } else if (opt == 5) {
+        card = &skev[0];
+    } else if (opt == 6) {
+        card = &ulmar[0];
+    }
+    if (!card) return;
+    imagebutton_choice->set_picture(*card);
+    show(screens::kCarousel, "Choice");
+}
+
+void Game::Choice_left() {
+    opt = opt == 0 ? 6 : opt - 1;
+    Choice_Character();
+}
+
+void Game::Choice_right() {
+    opt = opt == 6 ? 0 : opt + 1;
+    Choice_Character();
+}
+
+void Game::Character() {
+    if (const auto* h = hero_at(opt, 3)) {
+        const std::string& status = this->*h->status;
+        if (status == "open") {
+            keep(&Game::player, &Save::player, std::string(h->id));
+            keep(&Game::period, &Save::period, "present");
+            Home();
+        } else if (status == "block") {
+            Buy_Character();
+        }
+    } else if (opt == 4) {
+        // belcor lives in the past, whatever his status says.
+        keep(&Game::player, &Save::player, "belcor");
+        keep(&Game::period, &Save::period, "past");
+        Home();
+    } else {
+        Buy_Character();
+    }
+}
+
+void Game::Buy_Character() {
+    Panel panel(*this, screens::kBuyCharacter);
+    text_character_money->set_text(std::to_string(money));
+    const int l = lang_index(lang);
+    if (l < 0) return;
+    std::string_view clip;
+    if (const auto* h = hero_at(opt, 3)) {
+        image_buy_character->set_picture((this->*h->set)[0]);
+        nameCharacter->set_text(kDeveloper.in(l));
+        if (money >= h->price) {
+            textDialog->set_text(std::string(kHeroAsk.in(l)) +
+                                 content().speaker_label(h->id, static_cast<Language>(l)) +
+                                 with_number(kPriceTail.in(l), h->price));
+            text_buy_character->set_text(kYes.in(l));
+            text_no_buy_character->set_text(kNo.in(l));
+            button_buy_character->set_enabled(true);
+            clip = "Buy_character";
+        } else {
+            textDialog->set_text(with_number(kHeroRefusal.in(l), h->price));
+            text_no_buy_character->set_text(kClearly.in(l));
+            button_buy_character->set_enabled(false);
+            clip = "No_buy_character";
+        }
+    } else if (opt == 5 || opt == 6) {
+        image_buy_character->set_picture(opt == 5 ? skev[0] : ulmar[0]);
+        nameCharacter->set_text(kDeveloper.in(l));
+        textDialog->set_text(kInDevelopment.in(l));
+        text_no_buy_character->set_text(kClearly.in(l));
+        button_buy_character->set_enabled(false);
+        clip = "No_buy_character";
+    } else {
+        return;
+    }
+    show(screens::kBuyCharacter, clip);
+}
+
+// The offer decided whether the coins suffice; the confirm button is enabled only then.
+void Game::UnBlock_Character() {
+    const auto* h = hero_at(opt, 3);
+    if (!h) return;
+    player = h->id;
+    this->*h->status = "open";
+    money -= h->price;
+    sv.player = player;
+    sv.*h->saved_status = this->*h->status;
+    sv.money = money;
+    Home();
+}
+
+void Game::Buy_Suit() {
+    Panel panel(*this, screens::kBuySuit);
+    text_suit_money->set_text(std::to_string(money));
+    const int l = lang_index(lang);
+    if (l < 0 || player != "drenn") return;
+    image_suit[0]->set_picture(drenn[2]);
+    image_suit[1]->set_picture(drenn[4]);
+    nameCharacter->set_text(kDeveloper.in(l));
+    std::string_view clip;
+    if (money >= kSuitPrice) {
+        textDialog->set_text(std::string(kSuitAsk.in(l)) + content().text(texts::kOutfitBlack, l) +
+                             with_number(kPriceTail.in(l), kSuitPrice));
+        text_buy_suit->set_text(kYes.in(l));
+        text_no_buy_suit->set_text(kNo.in(l));
+        button_buy_suit->set_enabled(true);
+        clip = "Buy_suit";
+    } else {
+        textDialog->set_text(with_number(kSuitRefusal.in(l), kSuitPrice));
+        text_no_buy_suit->set_text(kClearly.in(l));
+        button_buy_suit->set_enabled(false);
+        clip = "No_buy_suit";
+    }
+    show(screens::kBuySuit, clip);
+}
+
+void Game::UnBlock_Suit() {
+    if (player != "drenn") return;
+    suit_drenn = "black";
+    money -= kSuitPrice;
+    sv.suit_drenn = suit_drenn;
+    sv.money = money;
+    Corvane_period();
+}

@@ -6,8 +6,19 @@
 
 #include "frame/bindings.h"
 #include "frame/branches.h"
+#include "frame/texts.h"
 #include "frame/content_files.h"
 #include "frame/screens.h"
+
+const std::vector<std::string>& declared_texts() {
+    static const std::vector<std::string> kAll = [] {
+        std::vector<std::string> ids = {std::string(texts::kOutfitBlack)};
+        for (const auto& hero : texts::kPowers)
+            for (int i = 1; i <= hero.count; ++i) ids.push_back(texts::power(hero.hero, i));
+        return ids;
+    }();
+    return kAll;
+}
 
 const std::vector<BranchDecl>& declared_branches() {
     static const std::vector<BranchDecl> kAll = {branches::kIntro};
@@ -219,6 +230,20 @@ private:
         }
         for (const auto& [key, lines] : words_.branches)
             if (!declared.count(key)) problems_.add(scripts + ": branch \"" + key + "\" is run by no scene");
+        const std::string texts = layout_.content_dir + "/texts.toml";
+        std::set<std::string> wanted(declared_texts().begin(), declared_texts().end());
+        for (const auto& id : wanted) {
+            const auto it = words_.texts.find(id);
+            if (it == words_.texts.end()) {
+                problems_.add(texts + ": text \"" + id + "\" is missing");
+                continue;
+            }
+            for (int l = 0; l < 3; ++l)
+                if (it->second[l].empty())
+                    problems_.add(texts + ": text \"" + id + "\" has no " + std::string(kLangIds[l]) + " words");
+        }
+        for (const auto& [id, unused] : words_.texts)
+            if (!wanted.count(id)) problems_.add(texts + ": text \"" + id + "\" is shown by no screen");
         for (const auto& [id, names] : words_.cast)
             for (int l = 0; l < 3; ++l)
                 if (names[l].empty())

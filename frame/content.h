@@ -45,11 +45,17 @@ public:
     std::map<std::string, Localized, std::less<>> cast;  // id -> display names
     // "scene.branch" -> its line steps in order
     std::map<std::string, std::vector<ScriptLine>, std::less<>> branches;
+    // Words of the screens that are not dialogue (the outfit's name, the heroes' powers), by id.
+    std::map<std::string, Localized, std::less<>> texts;
 
     // Nothing when the branch is unknown; the loader refuses content that lacks a declared one.
     const std::vector<ScriptLine>* branch(std::string_view scene, std::string_view branch) const;
     const std::string& speaker_label(std::string_view cast_id, Language lang) const;
+    // Empty for an unknown id; the content check refuses content that lacks a declared one.
+    const std::string& text(std::string_view id, int lang) const;
 };
 
 // Every branch the game's scenes run, for the content check.
 const std::vector<BranchDecl>& declared_branches();
+// Every text id the screens ask for.
+const std::vector<std::string>& declared_texts();

@@ -150,6 +150,20 @@ std::optional<Content> load_words(const std::string& content_dir, Problems& prob
         }, true);
     }
 
+    // Optional: a game without such screens has no texts file.
+    if (fs::exists(content_dir + "/texts.toml")) {
+        Reader texts(content_dir + "/texts.toml", problems);
+        if (auto doc = texts.parse()) {
+            texts.tables(*doc, "texts", [&](const toml::table& t) {
+                const std::string id = texts.str(t, "id");
+                Localized words_of;
+                for (int i = 0; i < 3; ++i) words_of[i] = texts.str(t, kLangIds[i]);
+                if (!id.empty() && !words.texts.emplace(id, std::move(words_of)).second)
+                    texts.error(t, "text id \"" + id + "\" given twice");
+            }, true);
+        }
+    }
+
     std::vector<fs::path> scripts;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(content_dir + "/scripts", ec))
@@ -272,6 +286,12 @@ const std::vector<ScriptLine>* Content::branch(std::string_view scene, std::stri
     key.append(scene).append(".").append(branch);
     const auto it = branches.find(key);
     return it == branches.end() ? nullptr : &it->second;
+}
+
+const std::string& Content::text(std::string_view id, int lang) const {
+    static const std::string kUnknown;
+    const auto it = texts.find(id);
+    return it == texts.end() || lang < 0 || lang > 2 ? kUnknown : it->second[lang];
 }
 
 const std::string& Content::speaker_label(std::string_view cast_id, Language lang) const {
