@@ -1,0 +1,259 @@
+#include "platform/ffmpeg/video_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::ffmpeg {
+
+namespace {
+
+constexpr std::size_t kMaxPictures = 6;  // a fifth of a second ahead at 30 fps
+constexpr std::size_t kMaxAudioValues = static_cast<std::size_t>(kAudioRate) * kAudioChannels * 2;  // 2 s
+
+std::string av_error(int code) {
+    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, buf, sizeof(buf));
+    return buf;
+}
+
+}  // namespace
+
+struct VideoDecoder::State {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* video = nullptr;
+    AVCodecContext* audio = nullptr;
+    SwsContext* sws = nullptr;
+    SwrContext* swr = nullptr;
+    int video_stream = -1;
+    int audio_stream = -1;
+    double time_base = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable space;  // the decoder waits for room in the queue
+    std::deque<std::unique_ptr<Picture420>> pictures;
+    std::deque<int16_t> samples;
+    double last_pts = -1;  // of the newest picture handed out
+    bool done = false;     // the decoder reached the end (or an error)
+    bool stop = false;
+    std::string error;
+
+    ~State() {
+        sws_freeContext(sws);
+        swr_free(&swr);
+        avcodec_free_context(&video);
+        avcodec_free_context(&audio);
+        avformat_close_input(&format);
+    }
+};
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, bool with_audio, std::string* error) {
+    auto fail = [&](std::string why) -> std::unique_ptr<VideoDecoder> {
+        if (error) *error = path + ": " + why;
+        return nullptr;
+    };
+    // Failures are reported to the caller with the file's name; FFmpeg's own chatter is noise.
+    av_log_set_level(AV_LOG_FATAL);
+    std::unique_ptr<VideoDecoder> d(new VideoDecoder);
+    d->s_ = std::make_unique<State>();
+    State& s = *d->s_;
+    if (int rc = avformat_open_input(&s.format, path.c_str(), nullptr, nullptr); rc < 0) return fail(av_error(rc));
+    if (int rc = avformat_find_stream_info(s.format, nullptr); rc < 0) return fail(av_error(rc));
+
+    const AVCodec* vcodec = nullptr;
+    s.video_stream = av_find_best_stream(s.format, AVMEDIA_TYPE_VIDEO, -1, -1, &vcodec, 0);
+    if (s.video_stream < 0 || !vcodec) return fail("no video stream");
+    auto open_codec = [&](int stream, const AVCodec* codec, AVCodecContext** ctx) -> int {
+        *ctx = avcodec_alloc_context3(codec);
+        if (!*ctx) return AVERROR(ENOMEM);
+        if (int rc = avcodec_parameters_to_context(*ctx, s.format->streams[stream]->codecpar); rc < 0) return rc;
+        (*ctx)->thread_count = 1;  // one core is plenty for our short clips
+        return avcodec_open2(*ctx, codec, nullptr);
+    };
+    if (int rc = open_codec(s.video_stream, vcodec, &s.video); rc < 0) return fail(av_error(rc));
+    const AVStream* vs = s.format->streams[s.video_stream];
+    s.time_base = av_q2d(vs->time_base);
+    d->info_.width = s.video->width;
+    d->info_.height = s.video->height;
+    const AVRational rate = vs->avg_frame_rate.num ? vs->avg_frame_rate : vs->r_frame_rate;
+    if (rate.num > 0 && rate.den > 0) d->info_.frame_duration = av_q2d(av_inv_q(rate));
+    if (d->info_.width <= 0 || d->info_.height <= 0) return fail("video has no size");
+
+    if (with_audio) {
+        const AVCodec* acodec = nullptr;
+        s.audio_stream = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, s.video_stream, &acodec, 0);
+        if (s.audio_stream >= 0 && acodec && open_codec(s.audio_stream, acodec, &s.audio) >= 0) {
+            AVChannelLayout stereo;
+            av_channel_layout_default(&stereo, kAudioChannels);
+            if (swr_alloc_set_opts2(&s.swr, &stereo, AV_SAMPLE_FMT_S16, kAudioRate, &s.audio->ch_layout,
+                                    s.audio->sample_fmt, s.audio->sample_rate, 0, nullptr) >= 0 &&
+                swr_init(s.swr) >= 0) {
+                d->info_.has_audio = true;
+            }
+            av_channel_layout_uninit(&stereo);
+        }
+        if (!d->info_.has_audio) s.audio_stream = -1;
+    }
+    d->thread_ = std::thread([raw = d.get()] { raw->run(); });
+    return d;
+}
+
+VideoDecoder::~VideoDecoder() {
+    if (s_) {
+        {
+            std::lock_guard lock(s_->mutex);
+            s_->stop = true;
+        }
+        s_->space.notify_all();
+    }
+    if (thread_.joinable()) thread_.join();
+}
+
+void VideoDecoder::run() {
+    State& s = *s_;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    std::string failure;
+
+    auto push_picture = [&](AVFrame* f) -> bool {
+        auto p = std::make_unique<Picture420>();
+        p->width = f->width;
+        p->height = f->height;
+        const int64_t ts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
+        p->pts = ts == AV_NOPTS_VALUE ? 0 : static_cast<double>(ts) * s.time_base;
+        p->y_pitch = f->width;
+        p->uv_pitch = (f->width + 1) / 2;
+        const int ch = (f->height + 1) / 2;
+        p->y.resize(static_cast<std::size_t>(p->y_pitch) * f->height);
+        p->u.resize(static_cast<std::size_t>(p->uv_pitch) * ch);
+        p->v.resize(p->u.size());
+        uint8_t* dst[4] = {p->y.data(), p->u.data(), p->v.data(), nullptr};
+        int pitch[4] = {p->y_pitch, p->uv_pitch, p->uv_pitch, 0};
+        s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
+                                     f->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!s.sws) {
+            failure = "cannot convert the picture format";
+            return false;
+        }
+        sws_scale(s.sws, f->data, f->linesize, 0, f->height, dst, pitch);
+        std::unique_lock lock(s.mutex);
+        s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxPictures; });
+        if (s.stop) return false;
+        s.pictures.push_back(std::move(p));
+        return true;
+    };
+
+    auto push_audio = [&](AVFrame* f) {
+        const int out_max = swr_get_out_samples(s.swr, f->nb_samples);
+        if (out_max <= 0) return;
+        std::vector<int16_t> buf(static_cast<std::size_t>(out_max) * kAudioChannels);
+        uint8_t* out = reinterpret_cast<uint8_t*>(buf.data());
+        const int got = swr_convert(s.swr, &out, out_max, const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
+        if (got <= 0) return;
+        std::lock_guard lock(s.mutex);
+        s.samples.insert(s.samples.end(), buf.begin(), buf.begin() + got * kAudioChannels);
+        // Nobody is listening fast enough: drop the oldest sound rather than grow.
+        while (s.samples.size() > kMaxAudioValues) s.samples.pop_front();
+    };
+
+    auto drain = [&](AVCodecContext* ctx, bool is_video) -> bool {
+        for (;;) {
+            const int rc = avcodec_receive_frame(ctx, frame);
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
+            if (rc < 0) {
+                failure = av_error(rc);
+                return false;
+            }
+            const bool ok = is_video ? push_picture(frame) : (push_audio(frame), true);
+            av_frame_unref(frame);
+            if (!ok) return false;
+        }
+    };
+
+    bool ok = true;
+    while (ok) {
+        {
+            std::lock_guard lock(s.mutex);
+            if (s.stop) break;
+        }
+        const int rc = av_read_frame(s.format, packet);
+        if (rc < 0) {
+            // The end: flush both decoders.
+            avcodec_send_packet(s.video, nullptr);
+            ok = drain(s.video, true);
+            if (ok && s.audio) {
+                avcodec_send_packet(s.audio, nullptr);
+                ok = drain(s.audio, false);
+            }
+            if (rc != AVERROR_EOF && failure.empty()) failure = av_error(rc);
+            break;
+        }
+        if (packet->stream_index == s.video_stream) {
+            if (avcodec_send_packet(s.video, packet) >= 0) ok = drain(s.video, true);
+        } else if (packet->stream_index == s.audio_stream) {
+            if (avcodec_send_packet(s.audio, packet) >= 0) ok = drain(s.audio, false);
+        }
+        av_packet_unref(packet);
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    std::lock_guard lock(s.mutex);
+    s.done = true;
+    if (!s.stop) s.error = failure;
+}
+
+std::unique_ptr<Picture420> VideoDecoder::picture_at(double t) {
+    std::unique_ptr<Picture420> due;
+    {
+        std::lock_guard lock(s_->mutex);
+        while (!s_->pictures.empty() && s_->pictures.front()->pts <= t) {
+            due = std::move(s_->pictures.front());
+            s_->pictures.pop_front();
+        }
+        if (due) s_->last_pts = due->pts;
+    }
+    if (due) s_->space.notify_one();
+    return due;
+}
+
+std::size_t VideoDecoder::read_audio(int16_t* out, std::size_t values) {
+    std::lock_guard lock(s_->mutex);
+    const std::size_t n = std::min(values, s_->samples.size());
+    std::copy_n(s_->samples.begin(), n, out);
+    s_->samples.erase(s_->samples.begin(), s_->samples.begin() + static_cast<std::ptrdiff_t>(n));
+    return n;
+}
+
+bool VideoDecoder::finished(double t) const {
+    std::lock_guard lock(s_->mutex);
+    return s_->done && s_->pictures.empty() && t >= s_->last_pts + info_.frame_duration;
+}
+
+std::string VideoDecoder::error() const {
+    std::lock_guard lock(s_->mutex);
+    return s_->error;
+}
+
+bool probe(const std::string& path, std::string* error) {
+    auto d = VideoDecoder::open(path, false, error);
+    if (!d) return false;
+    // Wait for the first picture, or for the decoder to give up.
+    for (;;) {
+        if (d->picture_at(1e9)) return true;
+        if (d->finished(1e9)) {
+            if (error) *error = path + ": " + (d->error().empty() ? "no picture in the file" : d->error());
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace platform::ffmpeg

@@ -1,0 +1,70 @@
+// Video files decoded with FFmpeg, off the main thread: a decoding thread fills a small bounded
+// queue of pictures (YUV 4:2:0 planes, ready for a streaming texture) and, where the file has
+// sound, a bounded buffer of interleaved 16-bit stereo samples at 48 kHz. The player asks for the
+// picture due at its clock and pulls sound for the audio device.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform::ffmpeg {
+
+struct Picture420 {
+    int width = 0, height = 0;
+    double pts = 0;  // seconds from the start
+    std::vector<uint8_t> y, u, v;
+    int y_pitch = 0, uv_pitch = 0;
+};
+
+struct VideoInfo {
+    int width = 0, height = 0;
+    double frame_duration = 1.0 / 30;
+    bool has_audio = false;
+};
+
+inline constexpr int kAudioRate = 48000;
+inline constexpr int kAudioChannels = 2;
+
+class VideoDecoder {
+public:
+    // Nothing, with `error` saying why, when the file is missing, not a video, or its codec
+    // cannot be opened.
+    static std::unique_ptr<VideoDecoder> open(const std::string& path, bool with_audio, std::string* error);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    const VideoInfo& info() const { return info_; }
+
+    // The newest picture whose time has come at `t` seconds, or nothing when the one on screen
+    // should stay. Pictures that are already late are skipped.
+    std::unique_ptr<Picture420> picture_at(double t);
+    // Interleaved stereo samples; returns how many values were written (0 when none are ready).
+    std::size_t read_audio(int16_t* out, std::size_t values);
+    // Every picture has been handed out and the last one's time is over.
+    bool finished(double t) const;
+    // A decoding error in the middle of the file ends it early; empty when none happened.
+    std::string error() const;
+
+    struct State;
+
+private:
+    VideoDecoder() = default;
+    void run();
+
+    std::unique_ptr<State> s_;
+    VideoInfo info_;
+    std::thread thread_;
+};
+
+// Opens the file and decodes its first picture: the content check's test that a video plays.
+bool probe(const std::string& path, std::string* error);
+
+}  // namespace platform::ffmpeg

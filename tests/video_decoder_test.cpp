@@ -1,0 +1,93 @@
+// The video decoder on short files made here with the FFmpeg tool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/ffmpeg/video_decoder.h"
+#include "tests/fixture.h"
+
+using platform::ffmpeg::VideoDecoder;
+
+namespace {
+
+// A one-second clip: 10 pictures of 64x48 and, when asked, a tone.
+std::string make_clip(const TempDir& dir, bool with_sound) {
+    const std::string path = dir.file(with_sound ? "tone.webm" : "plain.webm");
+    std::string cmd = "ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=size=64x48:rate=10:duration=1 ";
+    if (with_sound) cmd += "-f lavfi -i sine=frequency=440:duration=1 -c:a libvorbis ";
+    cmd += "-c:v libvpx-vp9 -pix_fmt yuv420p -deadline realtime " + path;
+    if (std::system(cmd.c_str()) != 0) return {};
+    return path;
+}
+
+}  // namespace
+
+TEST(VideoDecoder, DecodesEveryPictureInTimeAndReportsTheEnd) {
+    TempDir dir;
+    const std::string path = make_clip(dir, true);
+    ASSERT_FALSE(path.empty()) << "ffmpeg could not make the clip";
+    std::string error;
+    auto video = VideoDecoder::open(path, true, &error);
+    ASSERT_TRUE(video) << error;
+    EXPECT_EQ(video->info().width, 64);
+    EXPECT_EQ(video->info().height, 48);
+    EXPECT_NEAR(video->info().frame_duration, 0.1, 1e-6);
+    EXPECT_TRUE(video->info().has_audio);
+
+    // Step a clock through the clip frame by frame.
+    int pictures = 0;
+    double last = -1;
+    std::size_t sound = 0;
+    int16_t buf[4096];
+    for (double t = 0; !video->finished(t) && t < 5; t += 0.1) {
+        std::unique_ptr<platform::ffmpeg::Picture420> p;
+        for (int wait = 0; !p && wait < 2000 && !video->finished(t); ++wait) {
+            p = video->picture_at(t);
+            if (!p) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (p) {
+            ++pictures;
+            EXPECT_GT(p->pts, last);
+            EXPECT_LE(p->pts, t + 1e-9);
+            EXPECT_EQ(p->y.size(), 64u * 48u);
+            EXPECT_EQ(p->u.size(), 32u * 24u);
+            last = p->pts;
+        }
+        sound += video->read_audio(buf, std::size(buf));
+    }
+    EXPECT_EQ(pictures, 10);
+    EXPECT_TRUE(video->finished(last + 0.1));
+    EXPECT_TRUE(video->error().empty());
+    while (const std::size_t n = video->read_audio(buf, std::size(buf))) sound += n;
+    EXPECT_GT(sound, 90000u);  // about a second of stereo sound at 48 kHz
+}
+
+TEST(VideoDecoder, LateCallersSkipToThePictureThatIsDue) {
+    TempDir dir;
+    const std::string path = make_clip(dir, false);
+    ASSERT_FALSE(path.empty());
+    auto video = VideoDecoder::open(path, true, nullptr);
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->info().has_audio);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the queue fill
+    auto p = video->picture_at(0.35);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->pts, 0.3, 1e-6);
+    EXPECT_FALSE(video->finished(0.35));
+}
+
+TEST(VideoDecoder, MissingOrDamagedFilesAreRefusedWithAReason) {
+    TempDir dir;
+    write_file(dir.file("junk.webm"), "this is not a video at all");
+    for (const std::string& path : {dir.file("absent.webm"), dir.file("junk.webm")}) {
+        std::string error;
+        EXPECT_FALSE(VideoDecoder::open(path, true, &error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_FALSE(platform::ffmpeg::probe(path, &error));
+    }
+    const std::string good = make_clip(dir, false);
+    std::string error;
+    EXPECT_TRUE(platform::ffmpeg::probe(good, &error)) << error;
+}
