@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/driver.h"
+#include "platform/ffmpeg/video_decoder.h"
 
 #ifndef CORVANE_CONTENT_DIR
 #define CORVANE_CONTENT_DIR "content"
@@ -53,8 +54,13 @@ int main(int argc, char** argv) {
         } else return usage();
     }
 
+    // The full check decodes every video and the music; a start only looks for the files, so
+    // it does not wait on the decoder.
+    const MediaProbe decode = [](const std::string& path, bool video, std::string* error) {
+        return video ? platform::ffmpeg::probe(path, error) : platform::ffmpeg::probe_sound(path, error);
+    };
     Problems problems;
-    const auto content = load_content(options.content_dir, problems);
+    const auto content = load_content(options.content_dir, problems, check_only ? decode : MediaProbe{});
     if (!content) {
         for (const auto& line : problems.lines) std::cerr << line << '\n';
         std::cerr << problems.lines.size() << " problem(s) in the content; the game cannot start\n";

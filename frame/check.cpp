@@ -1,6 +1,7 @@
 // The content check: the scene layout and the scripts against the game's own tables. The game
 // refuses to start on any finding, and `corvane --check-content` prints them all.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -61,14 +62,15 @@ bool is_picture(std::string_view name, const platform::SceneLayout& layout) {
 
 class Checker {
 public:
-    Checker(const platform::SceneLayout& layout, const Content& words, Problems& problems)
-        : layout_(layout), words_(words), problems_(problems), scene_(layout.content_dir + "/scene.toml") {}
+    Checker(const platform::SceneLayout& layout, const Content& words, Problems& problems, const MediaProbe& probe)
+        : layout_(layout), words_(words), problems_(problems), probe_(probe), scene_(layout.content_dir + "/scene.toml") {}
 
     void run() {
         screens();
         fades();
         elements();
         pictures_and_media();
+        media_files();
         scripts();
     }
 
@@ -204,6 +206,22 @@ private:
         }
     }
 
+    // Every video and the music must be there (tools/bake_media.py makes them) and decode.
+    void media_files() {
+        auto check = [&](const std::string& what, const std::string& file, bool video) {
+            const std::string path = layout_.content_dir + "/" + file;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) {
+                problems_.add(path + ": " + what + " is missing (tools/bake_media.py makes it)");
+                return;
+            }
+            std::string error;
+            if (probe_ && !probe_(path, video, &error)) problems_.add(error + " (" + what + ")");
+        };
+        for (const auto& v : layout_.videos) check("video \"" + v.field + "\"", v.file, true);
+        check("the music", layout_.music.file, false);
+    }
+
     void scripts() {
         const std::string scripts = layout_.content_dir + "/scripts";
         std::set<std::string> declared;
@@ -254,12 +272,14 @@ private:
     const platform::SceneLayout& layout_;
     const Content& words_;
     Problems& problems_;
+    const MediaProbe& probe_;
     std::string scene_;
     std::map<std::string, std::set<int>> supplied_;
 };
 
 }  // namespace
 
-void check_content(const platform::SceneLayout& layout, const Content& words, Problems& problems) {
-    Checker(layout, words, problems).run();
+void check_content(const platform::SceneLayout& layout, const Content& words, Problems& problems,
+                   const MediaProbe& probe) {
+    Checker(layout, words, problems, probe).run();
 }

@@ -271,11 +271,12 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
     return layout;
 }
 
-std::optional<LoadedContent> load_content(const std::string& content_dir, Problems& problems) {
+std::optional<LoadedContent> load_content(const std::string& content_dir, Problems& problems,
+                                          const MediaProbe& probe) {
     auto layout = load_layout(content_dir, problems);
     auto words = load_words(content_dir, problems);
     if (!layout || !words) return std::nullopt;
-    check_content(*layout, *words, problems);
+    check_content(*layout, *words, problems, probe);
     if (!problems.ok()) return std::nullopt;
     return LoadedContent{std::move(*layout), std::move(*words)};
 }

@@ -2,6 +2,7 @@
 // against the game's own tables, and binding a built scene to the game object.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,14 +28,19 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
 
 // Everything the game relies on: every field and list the scene must supply, every binding,
 // the screen registry and its clips, and every declared branch in all three languages.
-void check_content(const platform::SceneLayout& layout, const Content& words, Problems& problems);
+// A media file's deeper test: it decodes (video: a picture; otherwise: sound). Without one, only
+// the files' presence is checked.
+using MediaProbe = std::function<bool(const std::string& path, bool video, std::string* error)>;
+void check_content(const platform::SceneLayout& layout, const Content& words, Problems& problems,
+                   const MediaProbe& probe = {});
 
 // Loads and checks everything; nothing when anything is wrong.
 struct LoadedContent {
     platform::SceneLayout layout;
     Content words;
 };
-std::optional<LoadedContent> load_content(const std::string& content_dir, Problems& problems);
+std::optional<LoadedContent> load_content(const std::string& content_dir, Problems& problems,
+                                          const MediaProbe& probe = {});
 
 // Builds the scene's objects through the backend and applies them to the game's fields, then
 // binds controls, clip events and video ends to operations by name.

@@ -2,6 +2,8 @@
 // where the text is at fault, by line and column.
 #include "tests/fixture.h"
 
+#include "platform/ffmpeg/video_decoder.h"
+
 namespace {
 
 // A copy of the real content with one text replaced in one file.
@@ -62,4 +64,23 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
         EXPECT_NE(report.find(c.expect), std::string::npos) << c.file << ": " << c.to << "\n" << report;
         EXPECT_EQ(report.find("<loaded>"), std::string::npos) << c.to;
     }
+}
+
+TEST(Content, MissingAndDamagedMediaAreNamed) {
+    TempDir dir;
+    std::filesystem::copy(CORVANE_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir.file("videos/drenn_fire.webm"));
+    write_file(dir.file("videos/belcor_faelin.webm"), "not a video");
+    write_file(dir.file("music/theme.ogg"), "");
+    const MediaProbe decode = [](const std::string& path, bool video, std::string* error) {
+        return video ? platform::ffmpeg::probe(path, error) : platform::ffmpeg::probe_sound(path, error);
+    };
+    Problems problems;
+    EXPECT_FALSE(load_content(dir.path(), problems, decode));
+    std::string report;
+    for (const auto& l : problems.lines) report += l + "\n";
+    EXPECT_NE(report.find("drenn_fire.webm: video \"drenn_fire\" is missing"), std::string::npos) << report;
+    EXPECT_NE(report.find("belcor_faelin.webm: "), std::string::npos) << report;
+    EXPECT_NE(report.find("(the music)"), std::string::npos) << report;
+    EXPECT_EQ(problems.lines.size(), 3u) << report;
 }

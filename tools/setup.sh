@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev    # the save file
   libtomlplusplus-dev   # authored content
   libgtest-dev googletest libbenchmark-dev
+  python3 librsvg2-bin  # baking videos from the art
   ffmpeg libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev  # video
 )
 

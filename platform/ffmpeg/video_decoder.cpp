@@ -256,4 +256,39 @@ bool probe(const std::string& path, std::string* error) {
     }
 }
 
+bool probe_sound(const std::string& path, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = path + ": " + why;
+        return false;
+    };
+    av_log_set_level(AV_LOG_FATAL);
+    AVFormatContext* format = nullptr;
+    if (int rc = avformat_open_input(&format, path.c_str(), nullptr, nullptr); rc < 0) return fail(av_error(rc));
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> guard(format, [](AVFormatContext* f) {
+        avformat_close_input(&f);
+    });
+    if (int rc = avformat_find_stream_info(format, nullptr); rc < 0) return fail(av_error(rc));
+    const AVCodec* codec = nullptr;
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (stream < 0 || !codec) return fail("no sound in the file");
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> ctx_guard(ctx, [](AVCodecContext* c) {
+        avcodec_free_context(&c);
+    });
+    if (!ctx || avcodec_parameters_to_context(ctx, format->streams[stream]->codecpar) < 0 ||
+        avcodec_open2(ctx, codec, nullptr) < 0)
+        return fail("its sound cannot be decoded");
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    bool got = false;
+    while (!got && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream && avcodec_send_packet(ctx, packet) >= 0)
+            got = avcodec_receive_frame(ctx, frame) >= 0;
+        av_packet_unref(packet);
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    return got || fail("no sound could be decoded");
+}
+
 }  // namespace platform::ffmpeg

@@ -66,5 +66,7 @@ private:
 
 // Opens the file and decodes its first picture: the content check's test that a video plays.
 bool probe(const std::string& path, std::string* error);
+// The same for a sound file: its first block of sound decodes.
+bool probe_sound(const std::string& path, std::string* error);
 
 }  // namespace platform::ffmpeg
