@@ -185,3 +185,37 @@ TEST_F(Duel, PrintOperationsShowTheirEntryOfTheList) {
     bare.Print18();
     EXPECT_EQ(image.picture().name(), "ink[4]");
 }
+
+// A whole progress duel as the player sees it: the signs read off the display, the buttons
+// tapped, the result routed, the chapter's video played and closed.
+TEST_F(Duel, AWholeDuelReadOffTheDisplayIsWonOrLost) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        game().player = "tarvok";
+        game().quest_tarvok = 2;
+        hand_off("grusk", 3, {});  // the app's own draws
+        ASSERT_EQ(screen(), "signs");
+        run("clips end");
+        for (int slot = 1; slot <= 3; ++slot) {
+            int sign = shown_sign(slot);
+            if (!win && slot == 2) sign = (sign + 1) % 12;
+            ASSERT_FALSE(run("tap Hand" + std::to_string(sign)).contains("error"));
+            run("clips end");
+        }
+        EXPECT_EQ(game().quest_tarvok, win ? 3 : 4);
+        EXPECT_EQ(game().click, 0);
+        EXPECT_EQ(game().right, 0);
+        EXPECT_EQ(game().sv.quest_tarvok, 0);  // memory only until the chapter's end step
+
+        // The office scene would now play the outcome video; stand in for it.
+        VideoPlayer* video = win ? game().tarvok_win_grusk : game().tarvok_lose_grusk;
+        game().music->set_volume(0.15f);
+        video->play();
+        EXPECT_EQ(state()["video"], win ? "tarvok_win_grusk" : "tarvok_lose_grusk");
+        run("video end");
+        EXPECT_EQ(game().quest_tarvok, win ? 5 : 6);
+        EXPECT_FALSE(video->is_playing());
+        EXPECT_FLOAT_EQ(stage().music()->volume(), 0.3f);
+        EXPECT_EQ(game().sv.quest_tarvok, 0);
+    }
+}
