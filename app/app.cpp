@@ -5,7 +5,7 @@ HeadlessApp::HeadlessApp(AppOptions options, const LoadedContent& content)
       content_(content),
       storage_(options_.data_dir),
       random_(options_.seed),
-      services_{storage_, network, random_, adverts, log} {
+      services_{storage_, network, options_.random ? *options_.random : random_, adverts, log} {
     log.echo = options_.echo_log;
 }
 
@@ -23,6 +23,8 @@ void HeadlessApp::load_scene(int index) {
     stage_ = std::make_unique<headless::Stage>(log);
     game_ = std::make_unique<Game>(services_, content_.words);
     bind_scene(*game_, content_.layout, *stage_);
+    game_->parts().hand.Begin();
+    game_->parts().print.Begin();
     game_->Begin();
     settle();
 }

@@ -17,6 +17,8 @@ struct AppOptions {
     std::string content_dir;
     unsigned seed = 1;
     bool echo_log = true;
+    // Replaces the seeded random source when given (tests script the duel's draws with it).
+    platform::Random* random = nullptr;
 };
 
 class HeadlessApp : public platform::SceneRuntime {

@@ -52,7 +52,7 @@ ordered_json Driver::handle(std::string_view line) {
     if (command == "call") {
         const Operation op = find_operation(arg);
         if (!op) return error("no operation \"" + std::string(arg) + "\"");
-        (game.*op)();
+        op(game);
     } else if (command == "tap" || command == "next") {
         headless::HButton* button = nullptr;
         if (command == "tap") {

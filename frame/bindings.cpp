@@ -227,7 +227,27 @@ const std::array kFields = {
 };
 #undef F
 
-#define OP(name) OperationBinding{#name, &Game::name}
+#define PART(part, name, size) PartFieldBinding{#part "::" #name, &part::name, size}
+const std::array kPartFields = {
+    PART(Hand, hand0, 0),
+    PART(Hand, hand1, 0),
+    PART(Hand, hand2, 0),
+    PART(Hand, hand3, 0),
+    PART(Hand, hand4, 0),
+    PART(Hand, hand5, 0),
+    PART(Hand, hand6, 0),
+    PART(Hand, hand7, 0),
+    PART(Hand, hand8, 0),
+    PART(Hand, hand9, 0),
+    PART(Hand, hand10, 0),
+    PART(Hand, hand11, 0),
+    PART(Print, image_print, 0),
+    PART(Print, printer, 19),  // Print18 shows entry 18
+};
+#undef PART
+
+#define OP(name) OperationBinding{#name, [](Game& g) { g.name(); }}
+#define PART_OP(part, name) OperationBinding{#part "::" #name, [](Game& g) { g.parts().get<part>().name(); }}
 const std::array kOperations = {
     OP(Begin),
     OP(OnExit),
@@ -315,7 +335,31 @@ const std::array kOperations = {
     OP(Forest),
     OP(Meadow),
     OP(Drakhal),
+    PART_OP(Hand, Begin),
+    PART_OP(Hand, Hand_true),
+    PART_OP(Hand, Hand_false),
+    PART_OP(Print, Begin),
+    PART_OP(Print, Print0),
+    PART_OP(Print, Print1),
+    PART_OP(Print, Print2),
+    PART_OP(Print, Print3),
+    PART_OP(Print, Print4),
+    PART_OP(Print, Print5),
+    PART_OP(Print, Print6),
+    PART_OP(Print, Print7),
+    PART_OP(Print, Print8),
+    PART_OP(Print, Print9),
+    PART_OP(Print, Print10),
+    PART_OP(Print, Print11),
+    PART_OP(Print, Print12),
+    PART_OP(Print, Print13),
+    PART_OP(Print, Print14),
+    PART_OP(Print, Print15),
+    PART_OP(Print, Print16),
+    PART_OP(Print, Print17),
+    PART_OP(Print, Print18),
 };
+#undef PART_OP
 #undef OP
 
 }  // namespace
@@ -325,6 +369,14 @@ std::span<const FieldBinding> field_bindings() { return kFields; }
 const FieldBinding* find_field(std::string_view name) {
     const auto it = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });
     return it == kFields.end() ? nullptr : &*it;
+}
+
+std::span<const PartFieldBinding> part_field_bindings() { return kPartFields; }
+
+const PartFieldBinding* find_part_field(std::string_view name) {
+    const auto it =
+        std::find_if(kPartFields.begin(), kPartFields.end(), [&](const auto& f) { return f.name == name; });
+    return it == kPartFields.end() ? nullptr : &*it;
 }
 
 std::span<const OperationBinding> operation_bindings() { return kOperations; }

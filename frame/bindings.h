@@ -1,4 +1,5 @@
-// The one table from the scene's names to Game's fields and operations. The scene loader binds
+// The one table from the scene's names to Game's fields and operations, and to those of the
+// scene's Hand and Print components ("Hand::hand0", "Print::Print3"). The scene loader binds
 // by it, the command driver calls and prints by it, and the content check validates against it.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -31,7 +33,33 @@ struct FieldBinding {
     int list_size = 0;  // lists: the size the scene must supply (at least)
 };
 
-using Operation = void (Game::*)();
+// A component's fields, named "Class::field".
+using PartMember = std::variant<Button* Hand::*, Image* Print::*, Pictures Print::*>;
+
+struct PartFieldBinding {
+    std::string_view name;
+    PartMember member;
+    int list_size = 0;
+};
+
+// What a member pointer points at, and in which class.
+template <typename M>
+struct member_traits;
+template <typename T, typename C>
+struct member_traits<T C::*> {
+    using type = T;
+    using owner = C;
+};
+
+// The field itself in this game: one of Game's own, or one of its components'.
+template <typename T, typename C>
+T& field_of(Game& game, T C::*member) {
+    if constexpr (std::is_same_v<C, Game>) return game.*member;
+    else return game.parts().get<C>().*member;
+}
+
+// Calls one operation of the game or of one of its components.
+using Operation = void (*)(Game&);
 
 struct OperationBinding {
     std::string_view name;
@@ -41,6 +69,10 @@ struct OperationBinding {
 // Every field, in declaration order.
 std::span<const FieldBinding> field_bindings();
 const FieldBinding* find_field(std::string_view name);
+
+// Every field of the scene's components, class by class.
+std::span<const PartFieldBinding> part_field_bindings();
+const PartFieldBinding* find_part_field(std::string_view name);
 
 // Every operation a control, clip event or video end may call.
 std::span<const OperationBinding> operation_bindings();

@@ -35,14 +35,50 @@ enum class Kind { Label, Image, Button };
 const char* kind_name(Kind k) { return k == Kind::Label ? "label" : k == Kind::Image ? "image" : "button"; }
 
 // Which kind a field holds, and whether it is a list; nothing for any other field.
-std::optional<std::pair<Kind, bool>> element_kind(const FieldBinding& f) {
-    const auto& m = f.member;
-    if (std::holds_alternative<Label* Game::*>(m)) return std::pair{Kind::Label, false};
-    if (std::holds_alternative<Image* Game::*>(m)) return std::pair{Kind::Image, false};
-    if (std::holds_alternative<Button* Game::*>(m)) return std::pair{Kind::Button, false};
-    if (std::holds_alternative<std::vector<Label*> Game::*>(m)) return std::pair{Kind::Label, true};
-    if (std::holds_alternative<std::vector<Image*> Game::*>(m)) return std::pair{Kind::Image, true};
-    if (std::holds_alternative<std::vector<Button*> Game::*>(m)) return std::pair{Kind::Button, true};
+template <typename Member>
+std::optional<std::pair<Kind, bool>> element_kind(const Member& m) {
+    return std::visit(
+        [](auto member) -> std::optional<std::pair<Kind, bool>> {
+            using T = typename member_traits<decltype(member)>::type;
+            if constexpr (std::is_same_v<T, Label*>) return std::pair{Kind::Label, false};
+            else if constexpr (std::is_same_v<T, Image*>) return std::pair{Kind::Image, false};
+            else if constexpr (std::is_same_v<T, Button*>) return std::pair{Kind::Button, false};
+            else if constexpr (std::is_same_v<T, std::vector<Label*>>) return std::pair{Kind::Label, true};
+            else if constexpr (std::is_same_v<T, std::vector<Image*>>) return std::pair{Kind::Image, true};
+            else if constexpr (std::is_same_v<T, std::vector<Button*>>) return std::pair{Kind::Button, true};
+            else return std::nullopt;
+        },
+        m);
+}
+
+template <typename Member>
+bool is_picture_list(const Member& m) {
+    return std::visit([](auto member) { return std::is_same_v<typename member_traits<decltype(member)>::type, Pictures>; }, m);
+}
+
+// A field the scene may supply, Game's own or a component's.
+struct SceneField {
+    std::string_view name;
+    std::optional<std::pair<Kind, bool>> element;
+    bool pictures = false;
+    int list_size = 0;
+};
+
+template <typename Binding>
+SceneField scene_field(const Binding& f) {
+    return {f.name, element_kind(f.member), is_picture_list(f.member), f.list_size};
+}
+
+std::vector<SceneField> scene_fields() {
+    std::vector<SceneField> all;
+    for (const auto& f : field_bindings()) all.push_back(scene_field(f));
+    for (const auto& f : part_field_bindings()) all.push_back(scene_field(f));
+    return all;
+}
+
+std::optional<SceneField> find_scene_field(std::string_view name) {
+    if (const auto* f = find_field(name)) return scene_field(*f);
+    if (const auto* f = find_part_field(name)) return scene_field(*f);
     return std::nullopt;
 }
 
@@ -123,8 +159,8 @@ private:
 
     void element(const platform::ScreenSpec& s, const FieldSlot& slot, Kind kind) {
         const std::string where = "screen \"" + s.name + "\": " + kind_name(kind) + " " + slot.display();
-        const auto* f = find_field(slot.field);
-        const auto k = f ? element_kind(*f) : std::nullopt;
+        const auto f = find_scene_field(slot.field);
+        const auto k = f ? f->element : std::nullopt;
         if (!k || k->first != kind) {
             add(where + ": \"" + slot.field + "\" is no " + kind_name(kind) + " field of the game");
             return;
@@ -161,8 +197,8 @@ private:
             if (!panel && continues) add("screen \"" + s.name + "\" is no dialogue panel but has a continue control");
         }
         // Every element field the game drives must be on the scene, lists at their full size.
-        for (const auto& f : field_bindings()) {
-            const auto k = element_kind(f);
+        for (const auto& f : scene_fields()) {
+            const auto& k = f.element;
             if (!k || f.name == "nameCharacter" || f.name == "textDialog") continue;
             const auto& got = supplied_[std::string(f.name)];
             if (!k->second) {
@@ -179,8 +215,8 @@ private:
     void pictures_and_media() {
         std::set<std::string> lists, videos;
         for (const auto& p : layout_.pictures) {
-            const auto* f = find_field(p.field);
-            if (!f || !std::holds_alternative<Pictures Game::*>(f->member)) {
+            const auto f = find_scene_field(p.field);
+            if (!f || !f->pictures) {
                 add("picture list \"" + p.field + "\" is no picture list of the game");
                 continue;
             }
@@ -198,12 +234,12 @@ private:
         const auto* music = find_field(layout_.music.field);
         if (!music || !std::holds_alternative<AudioSource* Game::*>(music->member))
             add("music \"" + layout_.music.field + "\" is no audio source of the game");
-        for (const auto& f : field_bindings()) {
-            if (std::holds_alternative<Pictures Game::*>(f.member) && !lists.count(std::string(f.name)))
+        for (const auto& f : scene_fields())
+            if (f.pictures && !lists.count(std::string(f.name)))
                 add("picture list \"" + std::string(f.name) + "\" is missing");
+        for (const auto& f : field_bindings())
             if (std::holds_alternative<VideoPlayer* Game::*>(f.member) && !videos.count(std::string(f.name)))
                 add("video \"" + std::string(f.name) + "\" is missing");
-        }
     }
 
     // Every video and the music must be there (tools/bake_media.py makes them) and decode.

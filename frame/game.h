@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/components.h"
 #include "frame/content.h"
 #include "frame/save.h"
 #include "frame/screens.h"
@@ -264,6 +265,8 @@ public:
 
     const platform::Services& services() const { return services_; }
     const Content& content() const { return content_; }
+    // The scene's Hand and Print components, which live and die with the game.
+    Parts& parts() { return parts_; }
 
     // A persistent change: the Game field and its twin in sv, together.
     template <typename T, typename V>
@@ -288,4 +291,5 @@ public:
 private:
     const platform::Services& services_;
     const Content& content_;
+    Parts parts_;
 };

@@ -7,25 +7,41 @@
 
 namespace {
 
-// Stores an element into its field: a single pointer, or one entry of a list that grows to fit.
+// Stores an element into its field, Game's or a component's: a single pointer, or one entry of
+// a list that grows to fit.
 template <typename T>
 void place(Game& game, const platform::FieldSlot& slot, T* object) {
-    const auto* f = find_field(slot.field);
-    if (!f) return;
-    if (const auto* single = std::get_if<T* Game::*>(&f->member)) {
-        game.*(*single) = object;
-    } else if (const auto* list = std::get_if<std::vector<T*> Game::*>(&f->member)) {
-        auto& v = game.*(*list);
-        if (slot.index < 0) return;
-        if (static_cast<std::size_t>(slot.index) >= v.size()) v.resize(slot.index + 1, nullptr);
-        v[slot.index] = object;
-    }
+    const auto put = [&](auto member) {
+        auto& field = field_of(game, member);
+        using M = std::remove_reference_t<decltype(field)>;
+        if constexpr (std::is_same_v<M, T*>) {
+            field = object;
+        } else if constexpr (std::is_same_v<M, std::vector<T*>>) {
+            if (slot.index < 0) return;
+            if (static_cast<std::size_t>(slot.index) >= field.size()) field.resize(slot.index + 1, nullptr);
+            field[slot.index] = object;
+        }
+    };
+    if (const auto* f = find_field(slot.field)) std::visit(put, f->member);
+    else if (const auto* p = find_part_field(slot.field)) std::visit(put, p->member);
+}
+
+// The picture list of that name, Game's or a component's; nothing for any other name.
+Pictures* picture_list(Game& game, std::string_view name) {
+    Pictures* found = nullptr;
+    const auto pick = [&](auto member) {
+        if constexpr (std::is_same_v<typename member_traits<decltype(member)>::type, Pictures>)
+            found = &field_of(game, member);
+    };
+    if (const auto* f = find_field(name)) std::visit(pick, f->member);
+    else if (const auto* p = find_part_field(name)) std::visit(pick, p->member);
+    return found;
 }
 
 platform::Action call(Game& game, const std::string& name) {
     const Operation op = find_operation(name);
     if (!op) return [] {};
-    return [&game, op] { (game.*op)(); };
+    return [&game, op] { op(game); };
 }
 
 }  // namespace
@@ -34,24 +50,16 @@ void bind_scene(Game& game, const platform::SceneLayout& layout, platform::Scene
     game.mainCamera = builder.camera();
 
     // The scene's lists replace the placeholders whole.
-    for (const auto& f : field_bindings()) {
-        std::visit(
-            [&](auto member) {
-                using M = std::remove_reference_t<decltype(game.*member)>;
-                if constexpr (is_list<M>)
-                    (game.*member).clear();
-            },
-            f.member);
-    }
+    const auto clear = [&](auto member) {
+        auto& field = field_of(game, member);
+        if constexpr (is_list<std::remove_reference_t<decltype(field)>>) field.clear();
+    };
+    for (const auto& f : field_bindings()) std::visit(clear, f.member);
+    for (const auto& f : part_field_bindings()) std::visit(clear, f.member);
 
-    for (const auto& p : layout.pictures) {
-        const auto* f = find_field(p.field);
-        if (!f) continue;
-        if (const auto* list = std::get_if<Pictures Game::*>(&f->member)) {
-            auto& v = game.*(*list);
-            for (int i = 0; i < p.size; ++i) v.push_back(Picture{p.field, i});
-        }
-    }
+    for (const auto& p : layout.pictures)
+        if (auto* list = picture_list(game, p.field))
+            for (int i = 0; i < p.size; ++i) list->push_back(Picture{p.field, i});
 
     for (const auto& screen : layout.screens) {
         for (const auto& l : screen.labels) place(game, l.slot, builder.add_label(screen, l));
@@ -65,7 +73,7 @@ void bind_scene(Game& game, const platform::SceneLayout& layout, platform::Scene
     game.fade.assign(layout.fades.size(), nullptr);
     for (const auto& fade : layout.fades) {
         auto* animation = builder.add_animation(fade, [&game](std::string_view name) {
-            if (const Operation op = find_operation(name)) (game.*op)();
+            if (const Operation op = find_operation(name)) op(game);
         });
         if (fade.entry >= 0 && static_cast<std::size_t>(fade.entry) < game.fade.size()) game.fade[fade.entry] = animation;
     }

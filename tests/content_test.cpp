@@ -58,6 +58,16 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
         {"scripts/intro.toml", "speaker = \"tamsa\"", "speaker = \"tamsy\"", "intro.main.1: speaker \"tamsy\" is not in the cast"},
         {"scripts/intro.toml", "portu = \"Ei!", "port = \"Ei!", "content/scripts/intro.toml:7:1: missing key \"portu\""},
         {"cast.toml", "eng = \"Velko\"", "eng = \"\"", "\"velko\" has no eng name"},
+        // The components' fields and operations are checked like Game's own.
+        {"scene.toml", "field = \"Hand::hand3\"", "field = \"Hand::hand33\"", "button \"Hand::hand3\" is missing"},
+        {"scene.toml", "field = \"Hand::hand3\"", "field = \"Print::image_print\"",
+         "\"Print::image_print\" is no button field"},
+        {"scene.toml", "field = \"Print::image_print\"", "field = \"Print::image\"",
+         "image \"Print::image_print\" is missing"},
+        {"scene.toml", "field = \"Print::printer\"\nsize = 19", "field = \"Print::printer\"\nsize = 18",
+         "\"Print::printer\" needs at least 19 pictures"},
+        {"scene.toml", "call = \"Hand::Hand_true\"", "call = \"Hand::Hand_on\"",
+         "clip \"Combo3\" calls \"Hand::Hand_on\", which is no operation of the game"},
     };
     for (const auto& c : cases) {
         const std::string report = check(c);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,11 +58,31 @@ inline void write_file(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Random draws for tests: the scripted values first, then a seeded source. Every request is
+// recorded with its range.
+class ScriptedRandom : public platform::Random {
+public:
+    int range(int min, int max_exclusive) override {
+        asked.push_back({min, max_exclusive});
+        if (script.empty()) return seeded_.range(min, max_exclusive);
+        const int v = script.front();
+        script.pop_front();
+        return v;
+    }
+    std::deque<int> script;
+    std::vector<std::pair<int, int>> asked;
+
+private:
+    headless::SeededRandom seeded_{7};
+};
+
 class GameTest : public ::testing::Test {
 protected:
     // Starts the app; call after writing any save file the test needs.
     void start() {
-        app_ = std::make_unique<HeadlessApp>(AppOptions{dir_.path(), CORVANE_CONTENT_DIR, 7, false}, real_content());
+        AppOptions options{dir_.path(), CORVANE_CONTENT_DIR, 7, false};
+        options.random = &random_;
+        app_ = std::make_unique<HeadlessApp>(options, *content_);
         driver_ = std::make_unique<Driver>(*app_);
         app_->start();
     }
@@ -90,6 +111,8 @@ protected:
     std::string save_path() const { return dir_.file("Save.json"); }
 
     TempDir dir_;
+    ScriptedRandom random_;
+    const LoadedContent* content_ = &real_content();  // a test may start on its own content
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<Driver> driver_;
 };
