@@ -257,7 +257,7 @@ HAND_POSES = {
     "fist":    dict(f=[None, None, None, None], thumb="across"),
     "point":   dict(f=[(0, 1.05, 0), None, None, None], thumb="across"),
     "side":    dict(f=[(-88, 1.1, 0), None, None, None], thumb="up"),
-    "shaka":   dict(f=[None, None, None, (40, 1.1, 0)], thumb="wide"),
+    "shaka":   dict(f=[None, None, None, (58, 1.1, 0)], thumb="wide"),
     "three":   dict(f=[(-12, 1, 0), (0, 1.05, 0), (12, 1, 0), None], thumb="across"),
     "vee":     dict(f=[(-20, 1.05, 0), (18, 1.05, 0), None, None], thumb="across"),
     "cross":   dict(f=[(16, 1.05, 0), (-14, 1, 0), None, None], thumb="across"),
@@ -424,8 +424,8 @@ def face_path(g: Geo, grow=0.0) -> str:
              "C", cx - w, cy - 0.55 * (cy - top), cx - 0.56 * w, top, cx, top, "Z")
 
 
-def cap_outer(g: Geo, e: float, side_y: float) -> list:
-    cx, cy, w, top = g.cx, g.cy, g.w + e, g.top - e
+def cap_outer(g: Geo, e: float, side_y: float, lift: float = 0.0) -> list:
+    cx, cy, w, top = g.cx, g.cy, g.w + e, g.top - e - lift
     return ["M", cx - w, side_y, "L", cx - w, cy,
             "C", cx - w, cy - 0.55 * (cy - top), cx - 0.56 * w, top, cx, top,
             "C", cx + 0.56 * w, top, cx + w, cy - 0.55 * (cy - top), cx + w, cy,
@@ -1312,8 +1312,12 @@ class Portrait:
                     s.path(P("M", x - k * 6, y, "q", k * 20, -8, k * 24, 8), fill="none",
                            **stroke_kw(self.flat(hc), 5))
             return
-        outer = cap_outer(g, e, side)
-        if st in ("short", "neat", "under_cap"):
+        outer = cap_outer(g, e, side, {"combed": 18, "short": 6, "cropped": 0}.get(st, 0))
+        if st == "short":
+            fr = ["L", cx + w - 4, side, "L", cx + w - 10, fy + 6, "L", cx + 44, fy - 8, "L", cx + 30,
+                  fy + 6, "L", cx + 10, fy - 10, "L", cx - 4, fy + 8, "L", cx - 22, fy - 6, "L",
+                  cx - 40, fy + 4, "C", cx - 60, fy, cx - w + 6, fy + 4, cx - w + 4, side, "Z"]
+        elif st in ("neat", "under_cap"):
             fr = ["L", cx + w - 4, side, "C", cx + w - 4, fy, cx + 40, fy - 10, cx + 10, fy - 4,
                   "L", cx - 6, fy + 8, "L", cx - 14, fy - 2, "C", cx - 40, fy, cx - w + 6, fy + 4,
                   cx - w + 4, side, "Z"]
@@ -1794,9 +1798,10 @@ def sign_svg(i: int) -> str:
         for r in (96, 112):
             s.path(P("M", 208 - r * 0.3, 140 - r * 0.6, "A", r, r, 0, 0, 1, 208 - r * 0.3, 140 + r * 0.1),
                    fill="none", stroke="#ffffff", sw=6, op=0.6, lc="round")
-    hx, hy = (126, 150) if name not in ("moon", "key") else (110, 150)
-    draw_hand(s, hx, hy, 1.0, angle, pose, HAND_SKIN, dark(col, 0.35), sleeve_len=92,
-              cuff=dark(col, 0.5))
+    hx, hy = {"moon": (110, 150), "key": (150, 152), "bell": (114, 160),
+              "wave": (120, 140)}.get(name, (126, 150))
+    draw_hand(s, hx, hy, 1.0, angle, pose, HAND_SKIN, dark(col, 0.35),
+              sleeve_len=60 if name == "wave" else 92, cuff=dark(col, 0.5))
     # the emblem in its coin, top right
     s.circle(204, 54, 36, fill=s.rad([(0, "#fffaf0"), (1, "#efe2c8")]), **stroke_kw(INK, 4.5))
     s.circle(204, 54, 29, fill="none", stroke=col, sw=3)
@@ -1839,6 +1844,7 @@ def flower_svg(stage: int) -> str:
     s = Svg(W, H)
     cx = 320
     glow = "#cfe6ff"
+    s.body.append('  <g transform="translate(-70 0)">')
     s.ellipse(cx, 590, 220, 28, fill="#1c2a22", op=0.35)
     # stem arching over to a hanging flower head
     stem = P("M", cx - 10, 600, "C", cx - 30, 420, cx - 40, 240, cx + 30, 150, "C", cx + 80, 96,
@@ -1853,7 +1859,7 @@ def flower_svg(stage: int) -> str:
             s.path(P("M", 0, -6, "L", 0, -116), fill="none", stroke="#2f5f2a", sw=3)
     hx, hy = cx + 140, 180
     petal = s.lin([(0, "#ffffff"), (0.55, "#dbe9ff"), (1, "#93a9e6")])
-    with s.g(transform=f"translate({n(hx)} {n(hy)})"):
+    with s.g(transform=f"translate({n(hx)} {n(hy)}) scale(1.6)"):
         if stage >= 1:
             s.circle(0, 90, 140 if stage == 2 else 90,
                      fill=s.rad([(0, glow, 0.7 if stage == 2 else 0.4), (1, glow, 0)]))
@@ -1887,12 +1893,13 @@ def flower_svg(stage: int) -> str:
             r = Rng("sparkle")
             for _ in range(9):
                 a = r.uni(0, 2 * math.pi)
-                d = r.uni(120, 190)
-                x, y = math.cos(a) * d, 90 + math.sin(a) * d
+                d = r.uni(110, 150)
+                x, y = math.cos(a) * d, 90 + math.sin(a) * d * 0.8
                 sz = r.uni(5, 11)
                 s.path(P("M", x, y - sz, "L", x + sz * 0.3, y - sz * 0.3, "L", x + sz, y, "L", x + sz * 0.3,
                          y + sz * 0.3, "L", x, y + sz, "L", x - sz * 0.3, y + sz * 0.3, "L", x - sz, y, "L",
                          x - sz * 0.3, y - sz * 0.3, "Z"), fill="#ffffff", op=0.9)
+    s.body.append("  </g>")
     return s.render()
 
 
@@ -1977,6 +1984,7 @@ def printer_svg(frame: int) -> str:
         inner.append((cx + math.cos(a) * (rr - wdt / 2), cy + math.sin(a) * (rr - wdt / 2)))
     shape = outer + inner[::-1]
     s.poly([(x + 3, y + 4) for x, y in shape], fill="#000000", op=0.25)
+    s.poly(shape, fill="none", stroke="#fff4d8", sw=9, op=0.35, lj="round")
     s.poly(shape, fill=s.lin([(0, "#3a2a4a"), (1, "#120c1c")], user=True, x1=40, y1=40, x2=216,
                              y2=216), stroke="#120c1c", sw=1.5, lj="round")
     # dry-brush streaks along the stroke
@@ -2238,6 +2246,10 @@ def canal(s: Svg, pal, y0, y1, rng: Rng):
 def bridge(s: Svg, pal, cx, y_deck, w, y_water, lamp, outline=INK):
     stone = pal["stone"]
     hw = w / 2
+    # the water under the arch, running back into the town
+    s.path(P("M", cx - hw * 0.7, y_water, "C", cx - hw * 0.6, y_deck + 30, cx + hw * 0.6, y_deck + 30,
+             cx + hw * 0.7, y_water, "Z"), fill=s.lin([(0, dark(pal["water"][1], 0.5)),
+                                                     (1, pal["water"][0])]))
     d = P("M", cx - hw - 40, y_water, "L", cx - hw, y_deck, "L", cx + hw, y_deck, "L", cx + hw + 40,
           y_water, "L", cx + hw * 0.7, y_water, "C", cx + hw * 0.6, y_deck + 30, cx - hw * 0.6,
           y_deck + 30, cx - hw * 0.7, y_water, "Z")
@@ -2253,6 +2265,19 @@ def bridge(s: Svg, pal, cx, y_deck, w, y_water, lamp, outline=INK):
            fill=dark(pal["water"][1], 0.2), op=0.45)
     for x in (cx - hw + 10, cx + hw - 10):
         lantern_post(s, x, y_deck - 24, 110, lamp, scale=0.9, outline=outline)
+
+
+def boat(s: Svg, x, y, col, lamp, k=1.0):
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(k)})"):
+        s.ellipse(0, 30, 150, 14, fill="#000000", op=0.2)
+        s.path(P("M", -140, -10, "C", -100, 30, 100, 30, 140, -10, "L", 120, 14, "C", 60, 36, -60, 36, -120,
+                 14, "Z"), fill=s.soft(col), **stroke_kw(INK, 3))
+        s.path(P("M", -140, -10, "C", -100, 30, 100, 30, 140, -10), fill="none",
+               **stroke_kw(light(col, 0.3), 5))
+        s.line(96, 8, 110, -70, stroke="#3a2a20", sw=4)
+        s.circle(110, -60, 34, fill=s.rad([(0, lamp, 0.6), (1, lamp, 0)]))
+        s.rect(103, -66, 14, 18, rx=3, fill=light(lamp, 0.3), **stroke_kw(INK, 2))
+        s.line(-60, 10, 40, -40, stroke="#8a6a48", sw=5, lc="round")
 
 
 def tree_round(s: Svg, x, base, r, col, outline=INK, ow=3):
@@ -2292,8 +2317,9 @@ def calm_bottom(s: Svg, y0=560, strength=0.62, col="#0c0f1c"):
 
 
 def calm_side(s: Svg, x0=780, strength=0.45, col="#0c0f1c"):
-    s.rect(x0, 0, BW - x0, BH, fill=s.lin([(0, col, 0), (0.25, col, strength), (1, col, strength)],
-                                          0, 0, 100, 0))
+    x0 = min(x0, 700)
+    s.rect(x0, 0, BW - x0, BH, fill=s.lin([(0, col, 0), (0.45, col, strength * 0.8),
+                                           (1, col, strength)], 0, 0, 100, 0))
 
 
 def vignette(s: Svg, strength=0.55, col="#06070e"):
@@ -2588,7 +2614,9 @@ def scene_town(s: Svg, pal, seed, night=False, canal_y=660, crag_lit=False, wild
         for x in (430, 1060, 1480):
             tree_round(s, x, canal_y - 14, 48, pal["trees"])
     canal(s, pal, canal_y, BH, rng)
-    bridge(s, pal, 900, canal_y + 40, 360, canal_y + 150, pal["lamp"])
+    bridge(s, pal, 900, canal_y - 64, 340, canal_y + 8, pal["lamp"])
+    boat(s, 420, canal_y + 120, "#8a5a36", pal["lamp"])
+    boat(s, 1320, canal_y + 170, "#5a6a8a" if not wild else "#9a4a2a", pal["lamp"], 1.15)
     for x in (90, 420, 1350, 1540):
         lantern_post(s, x, canal_y - 12, 150, pal["lamp"], scale=1.0)
 
@@ -2853,8 +2881,12 @@ def bg_memorial(scene=False):
 
 def bg_carousel():
     s = Svg(BW, BH)
-    s.rect(0, 0, BW, BH, fill=s.lin([(0, "#2a1a3a"), (1, "#120a1a")]))
-    s.ellipse(800, 420, 520, 480, fill=s.rad([(0, "#ffe6b0", 0.5), (1, "#ffe6b0", 0)]))
+    s.rect(0, 0, BW, BH, fill=s.lin([(0, "#3a1830"), (1, "#140812")]))
+    for x in range(300, 1300, 70):
+        s.line(x, 0, x + 10, BH, stroke="#22091a", sw=10, op=0.5)
+    s.poly([(720, 0), (880, 0), (1220, 830), (380, 830)], fill="#ffe6b0", op=0.08)
+    s.poly([(760, 0), (840, 0), (1080, 830), (520, 830)], fill="#ffe6b0", op=0.07)
+    s.ellipse(800, 470, 420, 420, fill=s.rad([(0, "#ffcf8a", 0.4), (1, "#ffcf8a", 0)]))
     for k in (1, -1):
         X = (lambda x: x) if k > 0 else (lambda x: BW - x)
         s.path(P("M", X(0), 0, "L", X(560), 0, "C", X(300), 200, X(220), 500, X(270), 900, "L", X(0),
@@ -2870,7 +2902,7 @@ def bg_carousel():
     s.ellipse(800, 820, 420, 60, fill=s.soft("#6a4a34"), **stroke_kw(INK, 4))
     s.ellipse(800, 812, 380, 44, fill=s.rad([(0, "#d8a86a"), (1, "#8a5a34")]), **stroke_kw(INK, 3))
     for x in (390, 1210):
-        s.circle(x, 420, 110, fill="#000000", op=0.25)
+        s.circle(x, 420, 120, fill=s.rad([(0, "#ffe6b0", 0.22), (1, "#ffe6b0", 0)]))
     vignette(s, 0.5)
     return s.render()
 
@@ -2945,20 +2977,45 @@ def bg_flowers():
     return s.render()
 
 
+def coin_pile(s: Svg, x, base, count, spread=1.0):
+    for i in range(count):
+        row = int(math.sqrt(i))
+        s.ellipse(x + ((i * 37) % 60 - 30) * spread, base - row * 10, 22, 8,
+                  fill=s.lin([(0, "#ffe48a"), (1, "#c8902a")]), **stroke_kw(INK, 2))
+
+
+def chest(s: Svg, x, base, w, h):
+    ok = stroke_kw(INK, 3.5)
+    s.circle(x + w / 2, base - h, w * 0.8, fill=s.rad([(0, "#ffd27f", 0.55), (1, "#ffd27f", 0)]))
+    s.path(P("M", x, base - h, "L", x + 20, base - h - h * 0.9, "L", x + w - 20, base - h - h * 0.9,
+             "L", x + w, base - h, "Z"), fill=s.soft("#6a3a20"), **ok)
+    s.ellipse(x + w / 2, base - h, w / 2, 18, fill=s.rad([(0, "#fff2b0"), (1, "#e0a030")]), **ok)
+    s.rect(x, base - h, w, h, rx=8, fill=s.soft("#8a4a26"), **ok)
+    for fx in (x + 20, x + w - 34):
+        s.rect(fx, base - h, 14, h, fill=s.soft("#d9b25a"), **stroke_kw(INK, 2.5))
+    s.rect(x + w / 2 - 18, base - h + 14, 36, 34, rx=6, fill=s.soft("#e6c25a"), **ok)
+    s.circle(x + w / 2, base - h + 28, 5, fill="#3a2412")
+
+
 def bg_coins():
     s = Svg(BW, BH)
-    room(s, "#5a4030", "#3a2618", 600)
-    r = Rng("coins")
-    s.ellipse(800, 450, 600, 400, fill=s.rad([(0, "#ffd27f", 0.35), (1, "#ffd27f", 0)]))
-    table(s, 60, 640, 1480, 200, "#6a4428")
-    for (x, hgt) in ((180, 8), (260, 12), (1340, 10), (1420, 6), (1260, 5)):
-        for i in range(hgt):
-            s.ellipse(x, 640 - i * 9, 34, 11, fill=s.lin([(0, "#ffe48a"), (1, "#c8902a")]),
-                      **stroke_kw(INK, 2))
-    s.path(P("M", 1460, 640, "C", 1400, 640, 1390, 540, 1440, 520, "L", 1480, 520, "C", 1530, 540,
-             1520, 640, 1460, 640, "Z"), fill=s.soft("#8a5a36"), **stroke_kw(INK, 3))
+    room(s, "#7a5238", "#4a3020", 620)
+    window(s, 140, 130, 200, 260, ("#1c2448", "#4a4a7a"), night=True)
+    s.circle(220, 200, 18, fill="#f4f0dc")
+    shelves(s, Rng("coinshelf"), 1180, 120, 360, 300, 2, items="jars")
+    for x in (560, 1040):
+        s.line(x, 60, x, 130, stroke="#2a2020", sw=3)
+        lantern_post(s, x, 190, 40, "#ffc060", scale=0.9)
+    table(s, 40, 650, 1520, 200, "#6a4428")
+    chest(s, 1250, 650, 240, 120)
+    coin_pile(s, 200, 646, 14)
+    coin_pile(s, 330, 646, 8)
+    coin_pile(s, 1180, 646, 9)
+    s.path(P("M", 460, 648, "C", 400, 648, 396, 560, 440, 540, "L", 480, 540, "C", 526, 560, 520, 648,
+             460, 648, "Z"), fill=s.soft("#8a5a36"), **stroke_kw(INK, 3))
+    s.path(P("M", 440, 540, "C", 450, 530, 470, 530, 480, 540), fill="none", **stroke_kw("#d9b25a", 5))
+    s.rect(0, 0, BW, BH, fill=s.rad([(0, "#0c0f1c", 0.45), (1, "#0c0f1c", 0)], 50, 52, 30))
     vignette(s, 0.55)
-    s.rect(0, 0, BW, BH, fill="#0c0f1c", op=0.25)
     return s.render()
 
 
@@ -3169,21 +3226,26 @@ def bg_dango():
     pal = PAST
     bg_sky(s, pal, sun=(1300, 170, 56))
     bg_clouds(s, rng, 4, 60, 240, "#fff4e0", 0.5)
-    town_row(s, rng, pal, -20, BW + 20, 480, 120, 200, 110, 170, lit=0.3, fade=0.25,
+    town_row(s, rng, pal, -20, BW + 20, 470, 120, 200, 110, 170, lit=0.3, fade=0.25,
              outline=dark(pal["far"], 0.45), ow=2)
-    canal(s, pal, 600, BH, rng)
-    bridge(s, pal, 1100, 560, 520, 720, pal["lamp"])
-    tree_round(s, 80, 600, 70, pal["trees"])
-    # the sweet stall on the quay
-    s.rect(0, 586, 760, 30, fill=s.soft(pal["stone"]), **stroke_kw(INK, 2.5))
-    stall(s, 180, 600, 420, "#e47a8e", (), goods="dango")
-    s.circle(390, 290, 28, fill="#f6efe0", **stroke_kw(INK, 3))
+    canal(s, pal, 560, BH, rng)
+    bridge(s, pal, 1330, 470, 420, 566, pal["lamp"])
+    tree_round(s, 120, 560, 70, pal["trees"])
+    # the sweet stall on the quay, right in the middle
+    s.rect(420, 626, 760, 34, fill=s.soft(pal["stone"]), **stroke_kw(INK, 2.5))
+    for x in range(440, 1180, 70):
+        s.rect(x, 660, 30, 60, fill=s.soft(dark(pal["stone"], 0.1)), **stroke_kw(INK, 2))
+    stall(s, 560, 640, 480, "#e47a8e", (), goods="dango")
+    s.rect(790, 300, 20, 90, fill="#6a4428", **stroke_kw(INK, 2.5))
+    s.circle(800, 290, 46, fill=s.soft("#f6efe0"), **stroke_kw(INK, 3.5))
+    s.line(770, 290, 830, 290, stroke="#c8a070", sw=4)
     for j, c in enumerate(("#8fc87a", "#f6f2ea", "#f2a0b4")):
-        s.circle(390 - 14 + j * 14, 290, 7, fill=c, **stroke_kw(INK, 1.5))
-    for x in (120, 680):
-        s.path(P("M", x - 20, 330, "C", x - 26, 300, x + 26, 300, x + 20, 330, "C", x + 26, 360, x - 26,
-                 360, x - 20, 330, "Z"), fill="#e0505a", **stroke_kw(INK, 2.5))
-        s.circle(x, 330, 40, fill=s.rad([(0, "#ffc060", 0.5), (1, "#ffc060", 0)]))
+        s.circle(778 + j * 22, 290, 11, fill=c, **stroke_kw(INK, 2))
+    for x in (520, 1080):
+        s.circle(x, 370, 50, fill=s.rad([(0, "#ffc060", 0.55), (1, "#ffc060", 0)]))
+        s.path(P("M", x - 22, 370, "C", x - 30, 336, x + 30, 336, x + 22, 370, "C", x + 30, 404, x - 30,
+                 404, x - 22, 370, "Z"), fill="#e0505a", **stroke_kw(INK, 2.5))
+        s.line(x - 24, 370, x + 24, 370, stroke="#a02a30", sw=2)
     calm_bottom(s, 560, 0.62, "#1c0e08")
     return s.render()
 
