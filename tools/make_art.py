@@ -697,7 +697,8 @@ class Portrait:
         if not self.sil:
             bc = gm.get("buttons", "#f2d27a")
             for i in range(3):
-                s.circle(cx - gap - 8, sy + 82 + i * 26, 5, fill=bc, **stroke_kw(INK, 2))
+                if sy + 82 + i * 26 < 494:
+                    s.circle(cx - gap - 8, sy + 82 + i * 26, 5, fill=bc, **stroke_kw(INK, 2))
 
     def g_vest(self, gm):
         s, g = self.s, self.g
@@ -1189,7 +1190,7 @@ class Portrait:
             s.circle(x + dx, iy, ir * 0.5, fill="#1c1416")
             s.circle(x + dx - ir * 0.35, iy - ir * 0.4, ir * 0.3, fill="#ffffff")
             if kind in ("calm", "aside", "down"):
-                lid = {"calm": 0.38, "aside": 0.5, "down": 0.6}[kind]
+                lid = {"calm": 0.3, "aside": 0.48, "down": 0.6}[kind]
                 ly = y - ry + 2 * ry * lid
                 s.path(P("M", x - rx - 2, y - 2, "C", x - rx - 2, y - ry - 6, x + rx + 2, y - ry - 6,
                          x + rx + 2, y - 2, "L", x + rx + 2, ly, "C", x + rx * 0.4, ly - 3,
@@ -2865,9 +2866,14 @@ def bg_memorial(scene=False):
                       outline="#1a2430", ow=2)
         s.path(P("M", 0, 900, "L", 0, 640, "C", 500, 610, 1100, 610, 1600, 640, "L", 1600, 900, "Z"),
                fill=s.lin([(0, "#5a7a5a"), (1, "#2a3a2a")]))
-        s.ellipse(800, 700, 420, 60, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
-        bell_on_plinth(s, 800, 700, 1.0, glow=True)
-        fog(s, rng, 600, 720, "#c8d4f0", 8, 0.2)
+        if scene:
+            s.ellipse(800, 700, 420, 60, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
+            bell_on_plinth(s, 800, 700, 1.0, glow=True)
+        else:
+            # the bell stands in the gap between the two choices on the right
+            s.ellipse(1150, 566, 230, 30, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
+            bell_on_plinth(s, 1150, 566, 0.5, glow=True)
+        fog(s, rng, 600, 720, "#c8d4f0", 8, 0.12)
         for x in (160, 1440):
             lantern_post(s, x, 690, 220, PRESENT["lamp"])
         if scene:
