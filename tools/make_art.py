@@ -271,7 +271,7 @@ def draw_hand(s: Svg, x, y, scale, angle, pose, skin, sleeve=None, sil=None,
               outline=INK, mirror=False, cuff=None, extra=0.0, sleeve_len=150):
     """A cartoon hand at (x, y) (palm centre), rotated by angle degrees. `sil` is a flat
     colour that replaces every fill (silhouettes); `extra` widens every outline."""
-    spec = HAND_POSES[pose]
+    hp = HAND_POSES[pose]
     fw = 21
     skin_fill = sil if sil else skin
     ol = outline
@@ -285,7 +285,7 @@ def draw_hand(s: Svg, x, y, scale, angle, pose, skin, sleeve=None, sil=None,
                    fill=sc if sil else s.soft(sc), **stroke_kw(ol, 5 + extra))
             cc = cuff or (dark(sleeve, 0.2) if not sil else SIL)
             s.rect(-48, 34, 96, 24, rx=10, fill=SIL if sil else cc, **stroke_kw(ol, 5 + extra))
-        fingers = spec["f"]
+        fingers = hp["f"]
         lines = []          # (points, width) in the back layer
         front = []          # drawn after the palm
         if fingers == "cup":
@@ -309,7 +309,7 @@ def draw_hand(s: Svg, x, y, scale, angle, pose, skin, sleeve=None, sil=None,
                 continue
             ang, lf, bend = f
             lines.append((_finger_line(FINGER_X[i], ang, FINGER_LEN[i] * lf, bend), fw))
-        thumb = spec["thumb"]
+        thumb = hp["thumb"]
         tpts = None
         if thumb == "out":
             tpts = [(-34, 12), (-58, -8), (-70, -30)]
@@ -411,7 +411,7 @@ class Geo:
         self.sw = {"slim": 142, "broad": 180, "round": 168, "lean": 132, "child": 116,
                    "tall": 150, "huge": 190}.get(b, 142)
         self.nw = {"broad": 36, "huge": 40, "child": 24, "round": 36}.get(b, 29)
-        self.sy = 432.0 if child else 414.0
+        self.sy = 420.0 if child else 414.0
         self.round = b in ("round",)
 
 
@@ -1485,6 +1485,14 @@ class Portrait:
                 s.path(P("M", cx - w + 2, cy - 64, "C", cx - 30, cy - 56, cx + 30, cy - 56,
                          cx + w - 2, cy - 64), fill="none", **stroke_kw(L.hat_band or "#e0505a",
                                                                            7))
+        if h == "cap_big" and L.hair == "mop":
+            # the mop escapes from under the cap at both sides
+            for k in (-1, 1):
+                for j in range(3):
+                    x0 = cx + k * (w - 4)
+                    y0 = (cy - 30 + j * 14) if k < 0 else (cy - 6 + j * 12)
+                    s.poly([(x0, y0), (x0 + k * 28, y0 + 4 + j * 2), (x0 + k * 2, y0 + 13)],
+                           fill=self.f(L.hair_color), **self.ol(3.5))
 
     # hands --------------------------------------------------------------------------------
     def hands(self):
@@ -1494,14 +1502,14 @@ class Portrait:
         sleeve = L.sleeve or self._outer_colour()
         cuff = L.cuff or None
         if kind == "raise":
-            self.hand(74, 392, 0.9, -14, "open", sleeve, cuff)
+            self.hand(86, 392, 0.9, -14, "open", sleeve, cuff)
         elif kind == "point":
             self.hand(80, 400, 0.9, -20, "point", sleeve, cuff)
         elif kind == "thumb":
             self.hand(80, 396, 0.9, -8, "thumb", sleeve, cuff)
         elif kind == "both_up":
-            self.hand(64, 372, 0.85, -24, "spread", sleeve, cuff)
-            self.hand(336, 372, 0.85, 24, "spread", sleeve, cuff, True)
+            self.hand(76, 372, 0.85, -24, "spread", sleeve, cuff)
+            self.hand(324, 372, 0.85, 24, "spread", sleeve, cuff, True)
         elif kind == "cross":
             self._arms_crossed(sleeve, skin)
         elif kind == "chin":
