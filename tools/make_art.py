@@ -1,0 +1,3449 @@
+#!/usr/bin/env python3
+"""Draws every picture of the game as SVG into content/art/.
+
+    python3 tools/make_art.py          write every picture (only files that changed)
+    python3 tools/make_art.py --check  exit 1 if any picture is missing, stale or extra
+
+The characters' looks come from content/looks.toml; the picture lists and the background
+names from content/scene.toml. Output is deterministic: same sources, same bytes.
+
+Only shapes the game's SVG loader draws well are used: path, rect, circle, ellipse, line,
+polyline, polygon, g with transforms, fill/stroke, opacity, linear and radial gradients
+with percentage or user-space coordinates.
+"""
+
+from __future__ import annotations
+
+import argparse
+import hashlib
+import math
+import sys
+import tomllib
+from contextlib import contextmanager
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+CONTENT = ROOT / "content"
+ART = CONTENT / "art"
+
+INK = "#2b1e1c"          # the one outline colour of every drawing
+SIL = "#1c2233"          # silhouettes on cards
+SIL_RIM = "#9fb3e8"
+
+
+# ---------------------------------------------------------------------------- numbers, colours
+
+def n(v: float) -> str:
+    """A number as SVG text: at most one decimal, no trailing zero, no negative zero."""
+    s = f"{v:.1f}"
+    if s.endswith(".0"):
+        s = s[:-2]
+    if s == "-0":
+        s = "0"
+    return s
+
+
+def pts(points) -> str:
+    return " ".join(f"{n(x)},{n(y)}" for x, y in points)
+
+
+def rgb(c: str) -> tuple[int, int, int]:
+    c = c.lstrip("#")
+    return int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
+
+
+def hexc(r: float, g: float, b: float) -> str:
+    cl = lambda v: max(0, min(255, int(round(v))))
+    return f"#{cl(r):02x}{cl(g):02x}{cl(b):02x}"
+
+
+def mix(a: str, b: str, t: float) -> str:
+    ra, ga, ba = rgb(a)
+    rb, gb, bb = rgb(b)
+    return hexc(ra + (rb - ra) * t, ga + (gb - ga) * t, ba + (bb - ba) * t)
+
+
+def light(c: str, t: float) -> str:
+    return mix(c, "#ffffff", t)
+
+
+def dark(c: str, t: float) -> str:
+    return mix(c, "#000000", t)
+
+
+def grey(c: str, t: float) -> str:
+    r, g, b = rgb(c)
+    y = 0.3 * r + 0.59 * g + 0.11 * b
+    return mix(c, hexc(y, y, y), t)
+
+
+class Rng:
+    """A small deterministic generator (xorshift), independent of Python's random module."""
+
+    def __init__(self, seed: int | str):
+        if isinstance(seed, str):
+            seed = int(hashlib.sha1(seed.encode()).hexdigest()[:12], 16)
+        self.s = (seed * 2654435761 + 0x9E3779B9) & 0xFFFFFFFFFFFF or 1
+
+    def rand(self) -> float:
+        s = self.s
+        s ^= (s << 13) & 0xFFFFFFFFFFFF
+        s ^= s >> 7
+        s ^= (s << 17) & 0xFFFFFFFFFFFF
+        self.s = s & 0xFFFFFFFFFFFF or 1
+        return (self.s % 1000003) / 1000003.0
+
+    def uni(self, a: float, b: float) -> float:
+        return a + (b - a) * self.rand()
+
+    def pick(self, seq):
+        return seq[int(self.rand() * len(seq)) % len(seq)]
+
+
+# ---------------------------------------------------------------------------- the SVG writer
+
+class Svg:
+    def __init__(self, w: int, h: int):
+        self.w, self.h = w, h
+        self.defs: dict[str, str] = {}
+        self.body: list[str] = []
+        self.depth = 1
+
+    # gradients --------------------------------------------------------------------------
+    def _def(self, kind: str, text: str) -> str:
+        gid = kind[0] + hashlib.sha1(text.encode()).hexdigest()[:8]
+        if gid not in self.defs:
+            self.defs[gid] = text.replace("@ID@", gid)
+        return f"url(#{gid})"
+
+    @staticmethod
+    def _stops(stops) -> str:
+        out = []
+        for st in stops:
+            off, col = st[0], st[1]
+            op = st[2] if len(st) > 2 else 1
+            extra = f' stop-opacity="{fmt_op(op)}"' if op != 1 else ""
+            out.append(f'<stop offset="{n(off * 100)}%" stop-color="{col}"{extra}/>')
+        return "".join(out)
+
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=100, user=False) -> str:
+        if user:
+            head = (f'<linearGradient id="@ID@" gradientUnits="userSpaceOnUse" x1="{n(x1)}" '
+                    f'y1="{n(y1)}" x2="{n(x2)}" y2="{n(y2)}">')
+        else:
+            head = (f'<linearGradient id="@ID@" x1="{n(x1)}%" y1="{n(y1)}%" x2="{n(x2)}%" '
+                    f'y2="{n(y2)}%">')
+        return self._def("lin", head + self._stops(stops) + "</linearGradient>")
+
+    def rad(self, stops, cx=50, cy=50, r=50, user=False) -> str:
+        if user:
+            head = (f'<radialGradient id="@ID@" gradientUnits="userSpaceOnUse" cx="{n(cx)}" '
+                    f'cy="{n(cy)}" r="{n(r)}">')
+        else:
+            head = f'<radialGradient id="@ID@" cx="{n(cx)}%" cy="{n(cy)}%" r="{n(r)}%">'
+        return self._def("rad", head + self._stops(stops) + "</radialGradient>")
+
+    def soft(self, c: str, amount: float = 0.14, angle: str = "v") -> str:
+        """The house gradient: a flat colour lit softly from above left."""
+        if angle == "v":
+            return self.lin([(0, light(c, amount)), (1, dark(c, amount * 0.9))], 0, 0, 0, 100)
+        return self.lin([(0, light(c, amount)), (1, dark(c, amount * 0.9))], 0, 0, 100, 100)
+
+    # elements ---------------------------------------------------------------------------
+    def add(self, tag: str, **a):
+        self.body.append("  " * self.depth + element(tag, a))
+
+    def path(self, d: str, **a):
+        self.add("path", d=d, **a)
+
+    def rect(self, x, y, w, h, **a):
+        self.add("rect", x=x, y=y, width=w, height=h, **a)
+
+    def circle(self, cx, cy, r, **a):
+        self.add("circle", cx=cx, cy=cy, r=r, **a)
+
+    def ellipse(self, cx, cy, rx, ry, **a):
+        self.add("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, **a)
+
+    def line(self, x1, y1, x2, y2, **a):
+        self.add("line", x1=x1, y1=y1, x2=x2, y2=y2, **a)
+
+    def poly(self, points, **a):
+        self.add("polygon", points=pts(points), **a)
+
+    def polyline(self, points, **a):
+        self.add("polyline", points=pts(points), **a)
+
+    @contextmanager
+    def g(self, **a):
+        self.body.append("  " * self.depth + element("g", a, open_only=True))
+        self.depth += 1
+        try:
+            yield
+        finally:
+            self.depth -= 1
+            self.body.append("  " * self.depth + "</g>")
+
+    def render(self) -> str:
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+                f'viewBox="0 0 {self.w} {self.h}">\n')
+        defs = ""
+        if self.defs:
+            defs = "  <defs>\n" + "".join(f"    {v}\n" for k, v in self.defs.items()) + "  </defs>\n"
+        return head + defs + "\n".join(self.body) + "\n</svg>\n"
+
+
+def fmt_op(v: float) -> str:
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    return s if s else "0"
+
+
+_ATTR = {"sw": "stroke-width", "lj": "stroke-linejoin", "lc": "stroke-linecap",
+         "fo": "fill-opacity", "so": "stroke-opacity", "op": "opacity", "fr": "fill-rule",
+         "dash": "stroke-dasharray"}
+
+
+def element(tag: str, a: dict, open_only=False) -> str:
+    parts = [tag]
+    for k, v in a.items():
+        if v is None:
+            continue
+        name = _ATTR.get(k, k.replace("_", "-"))
+        if isinstance(v, float) and name in ("opacity", "fill-opacity", "stroke-opacity"):
+            v = fmt_op(v)
+        elif isinstance(v, (int, float)) and not isinstance(v, bool):
+            v = n(v)
+        parts.append(f'{name}="{v}"')
+    return "<" + " ".join(parts) + (">" if open_only else "/>")
+
+
+def P(*cmds) -> str:
+    """Path text from a list like ("M", x, y, "C", x1, y1, ...)."""
+    out = []
+    for c in cmds:
+        out.append(c if isinstance(c, str) else n(c))
+    return " ".join(out)
+
+
+def stroke_kw(col=INK, w=4):
+    return dict(stroke=col, sw=w, lj="round", lc="round")
+
+
+# ---------------------------------------------------------------------------- hands
+
+# A hand is drawn in its own frame: palm centre at the origin, fingers pointing up (-y),
+# thumb on the left. Unit size: palm about 84 wide. Fingers are thick round-capped strokes
+# drawn twice (outline, then skin) so they read as one soft shape with a clear edge.
+
+FINGER_X = (-28, -9, 10, 28)        # index, middle, ring, little
+FINGER_LEN = (62, 70, 64, 50)
+
+
+def _finger_line(x, angle_deg, length, bend=0.0):
+    base = (x, -30)
+    a = math.radians(angle_deg)
+    mid = (x + math.sin(a) * length * 0.55, -30 - math.cos(a) * length * 0.55)
+    a2 = a + math.radians(bend)
+    tip = (mid[0] + math.sin(a2) * length * 0.45, mid[1] - math.cos(a2) * length * 0.45)
+    return [base, mid, tip]
+
+
+HAND_POSES = {
+    # fingers: index, middle, ring, little: None curled, or (angle, length factor, bend)
+    "open":    dict(f=[(-14, 1, 0), (-4, 1, 0), (6, 1, 0), (16, 1, 0)], thumb="out"),
+    "spread":  dict(f=[(-24, 1, 0), (-8, 1.05, 0), (8, 1, 0), (26, 1, 0)], thumb="wide"),
+    "flat":    dict(f=[(-3, 1, 0), (-1, 1, 0), (1, 1, 0), (3, 1, 0)], thumb="side"),
+    "wave":    dict(f=[(-12, 1, 10), (-4, 1, 10), (4, 1, 10), (12, 1, 10)], thumb="out"),
+    "fist":    dict(f=[None, None, None, None], thumb="across"),
+    "point":   dict(f=[(0, 1.05, 0), None, None, None], thumb="across"),
+    "side":    dict(f=[(-88, 1.1, 0), None, None, None], thumb="up"),
+    "shaka":   dict(f=[None, None, None, (58, 1.1, 0)], thumb="wide"),
+    "three":   dict(f=[(-12, 1, 0), (0, 1.05, 0), (12, 1, 0), None], thumb="across"),
+    "vee":     dict(f=[(-20, 1.05, 0), (18, 1.05, 0), None, None], thumb="across"),
+    "cross":   dict(f=[(16, 1.05, 0), (-14, 1, 0), None, None], thumb="across"),
+    "ring":    dict(f=["ring", (-2, 1, 0), (10, 1, 0), (22, 0.95, 0)], thumb="ring"),
+    "cup":     dict(f="cup", thumb="cup"),
+    "thumb":   dict(f=[None, None, None, None], thumb="up"),
+}
+
+
+def draw_hand(s: Svg, x, y, scale, angle, pose, skin, sleeve=None, sil=None,
+              outline=INK, mirror=False, cuff=None, extra=0.0, sleeve_len=150):
+    """A cartoon hand at (x, y) (palm centre), rotated by angle degrees. `sil` is a flat
+    colour that replaces every fill (silhouettes); `extra` widens every outline."""
+    hp = HAND_POSES[pose]
+    fw = 21
+    skin_fill = sil if sil else skin
+    ol = outline
+    SIL = sil
+    sx = -scale if mirror else scale
+    with s.g(transform=f"translate({n(x)} {n(y)}) rotate({n(angle)}) scale({n(sx)} {n(scale)})"):
+        # sleeve below the palm
+        if sleeve:
+            sc = SIL if sil else sleeve
+            s.path(P("M", -44, 40, "L", -50, sleeve_len, "L", 50, sleeve_len, "L", 44, 40, "Z"),
+                   fill=sc if sil else s.soft(sc), **stroke_kw(ol, 5 + extra))
+            cc = cuff or (dark(sleeve, 0.2) if not sil else SIL)
+            s.rect(-48, 34, 96, 24, rx=10, fill=SIL if sil else cc, **stroke_kw(ol, 5 + extra))
+        fingers = hp["f"]
+        lines = []          # (points, width) in the back layer
+        front = []          # drawn after the palm
+        if fingers == "cup":
+            # fingers curved together over the top, thumb curved below: a C opening right
+            top = P("M", -20, -26, "C", -10, -92, 70, -96, 74, -40)
+            bot = P("M", -36, 4, "C", -20, 44, 50, 52, 64, 16)
+            s.path(top, fill="none", **stroke_kw(ol, 46 + 9 + extra))
+            s.path(bot, fill="none", **stroke_kw(ol, 24 + 9 + extra))
+            s.path(P("M", -46, -34, "C", -50, 10, -40, 40, 0, 44, "C", 40, 44, 44, 10, 30, -30,
+                     "C", 10, -46, -30, -48, -46, -34, "Z"), fill=skin_fill, **stroke_kw(ol, 9 + extra))
+            s.path(top, fill="none", **stroke_kw(skin_fill, 46))
+            s.path(bot, fill="none", **stroke_kw(skin_fill, 24))
+            if not sil:
+                for t in (0.35, 0.6):
+                    # finger creases along the curl
+                    s.path(P("M", -6 + 40 * t, -60 - 10 * t, "q", 10, 12, 24, 8), fill="none",
+                           **stroke_kw(dark(skin, 0.35), 3))
+            return
+        for i, f in enumerate(fingers):
+            if f is None or f == "ring":
+                continue
+            ang, lf, bend = f
+            lines.append((_finger_line(FINGER_X[i], ang, FINGER_LEN[i] * lf, bend), fw))
+        thumb = hp["thumb"]
+        tpts = None
+        if thumb == "out":
+            tpts = [(-34, 12), (-58, -8), (-70, -30)]
+        elif thumb == "wide":
+            tpts = [(-34, 12), (-64, -2), (-86, -14)]
+        elif thumb == "side":
+            tpts = [(-36, 14), (-46, -10), (-48, -30)]
+        elif thumb == "up":
+            tpts = [(-30, -6), (-34, -44), (-34, -70)]
+        # palm outline
+        palm = P("M", -40, -34, "C", -44, 0, -44, 34, -20, 46, "L", 22, 46, "C", 44, 34, 44, 0,
+                 40, -34, "C", 20, -44, -20, -44, -40, -34, "Z")
+        s.path(palm, fill=skin_fill, **stroke_kw(ol, 9 + extra))
+        if tpts and thumb != "up":
+            s.polyline(tpts, fill="none", **stroke_kw(ol, fw + 2 + 9 + extra))
+            s.polyline(tpts, fill="none", **stroke_kw(skin_fill, fw + 2))
+        for pl, w in lines:
+            s.polyline(pl, fill="none", **stroke_kw(ol, w + 9 + extra))
+            s.polyline(pl, fill="none", **stroke_kw(skin_fill, w))
+        # cover the finger roots inside the palm
+        s.path(P("M", -35, -28, "C", -38, 0, -38, 30, -18, 40, "L", 20, 40, "C", 38, 30, 38, 0,
+                 35, -28, "C", 18, -38, -18, -38, -35, -28, "Z"), fill=skin_fill)
+        # curled fingers: knuckles along the top of the palm
+        for i, f in enumerate(fingers):
+            if f is None:
+                kx = FINGER_X[i]
+                s.path(P("M", kx - 10, -34, "C", kx - 12, -52, kx + 12, -52, kx + 10, -34),
+                       fill=skin_fill, **stroke_kw(ol, 5 + extra))
+                s.path(P("M", kx - 9, -20, "L", kx + 9, -20), fill="none",
+                       **stroke_kw(ol if sil else dark(skin, 0.35), 3))
+        if "ring" in fingers:
+            # index and thumb meet in a circle
+            s.circle(-44, -44, 24, fill="none", **stroke_kw(ol, fw + 9 + extra))
+            s.circle(-44, -44, 24, fill="none", **stroke_kw(skin_fill, fw))
+            s.path(P("M", -30, -30, "L", -22, -22), fill="none", **stroke_kw(skin_fill, fw))
+        if thumb == "across":
+            tp = [(-38, 10), (-16, -12), (10, -18)]
+            s.polyline(tp, fill="none", **stroke_kw(ol, fw + 4 + 9 + extra))
+            s.polyline(tp, fill="none", **stroke_kw(skin_fill, fw + 4))
+        if thumb == "up":
+            s.polyline(tpts, fill="none", **stroke_kw(ol, fw + 4 + 9 + extra))
+            s.polyline(tpts, fill="none", **stroke_kw(skin_fill, fw + 4))
+        if not sil:
+            s.path(P("M", -8, 30, "C", 4, 22, 16, 20, 26, 6), fill="none",
+                   **stroke_kw(dark(skin, 0.3), 3), op=0.6)
+
+
+# ---------------------------------------------------------------------------- portraits
+
+PW, PH = 400, 500
+
+
+class Look(dict):
+    """One character's parameters with defaults; attribute access for brevity."""
+
+    DEFAULTS = dict(age="adult", build="slim", face="round", skin="#f1c6a3", cheeks="#e8907c",
+                    hair="short", hair_color="#4a3426", streak="", eye_color="#4a3a2a",
+                    nose="button", beard="", beard_color="", moustache="", sideburns="",
+                    glasses="", mask="", hat="", hat_color="#556b3a", hat_band="",
+                    freckles=False, soot=False, scar=False, ink_nose=False, wrinkles=False,
+                    pencil_ear=False, crown="", ribbon="", cord="", garments=[], prop="",
+                    prop_color="#8a5a32", cuff="", sleeve="", brow_color="", lashes=False,
+                    hood="", hood_color="#6b4a30", knees=False, bun_pencil=False,
+                    glow="#ffd27f")
+
+    def __getattr__(self, k):
+        if k in self:
+            return self[k]
+        if k in self.DEFAULTS:
+            return self.DEFAULTS[k]
+        raise AttributeError(k)
+
+
+class Geo:
+    def __init__(self, L: Look):
+        child = L.age == "child"
+        self.cx = 200.0
+        if child:
+            self.cy, self.w, self.top, self.chin = 250.0, 90.0, 148.0, 346.0
+            self.ex, self.ey, self.erx, self.ery = 38.0, 16.0, 19.0, 22.0
+            self.my = self.cy + 64
+        else:
+            self.cy, self.w, self.top, self.chin = 226.0, 86.0, 116.0, 340.0
+            self.ex, self.ey, self.erx, self.ery = 37.0, 8.0, 16.0, 19.0
+            self.my = self.cy + 72
+        f = L.face
+        self.jaw = {"round": 60, "oval": 50, "square": 74, "long": 50, "lean": 40,
+                    "wide": 70, "child": 58}.get(f, 60)
+        if f == "long":
+            self.chin += 14
+            self.w -= 5
+        if f == "lean":
+            self.w -= 8
+            self.chin += 8
+        if f == "wide":
+            self.w += 8
+        self.ey += self.cy
+        b = L.build
+        self.sw = {"slim": 142, "broad": 180, "round": 168, "lean": 132, "child": 116,
+                   "tall": 150, "huge": 190}.get(b, 142)
+        self.nw = {"broad": 36, "huge": 40, "child": 24, "round": 36}.get(b, 29)
+        self.sy = 420.0 if child else 414.0
+        self.round = b in ("round",)
+
+
+def face_path(g: Geo, grow=0.0) -> str:
+    cx, cy, w, top, chin, jaw = g.cx, g.cy, g.w + grow, g.top - grow, g.chin + grow, g.jaw + grow
+    return P("M", cx, top,
+             "C", cx + 0.56 * w, top, cx + w, cy - 0.55 * (cy - top), cx + w, cy,
+             "C", cx + w, cy + 0.55 * (chin - cy), cx + jaw, chin, cx, chin,
+             "C", cx - jaw, chin, cx - w, cy + 0.55 * (chin - cy), cx - w, cy,
+             "C", cx - w, cy - 0.55 * (cy - top), cx - 0.56 * w, top, cx, top, "Z")
+
+
+def cap_outer(g: Geo, e: float, side_y: float, lift: float = 0.0) -> list:
+    cx, cy, w, top = g.cx, g.cy, g.w + e, g.top - e - lift
+    return ["M", cx - w, side_y, "L", cx - w, cy,
+            "C", cx - w, cy - 0.55 * (cy - top), cx - 0.56 * w, top, cx, top,
+            "C", cx + 0.56 * w, top, cx + w, cy - 0.55 * (cy - top), cx + w, cy,
+            "L", cx + w, side_y]
+
+
+class Portrait:
+    """Draws one bust. `sil` turns every fill into the card silhouette and drops details."""
+
+    def __init__(self, s: Svg, L: Look, pose: dict, sil=False, rim=False):
+        self.s, self.L, self.pose, self.sil = s, L, pose, sil
+        self.g = Geo(L)
+        self.fillc = SIL_RIM if rim else SIL
+        self.olc = (SIL_RIM if rim else mix(SIL, SIL_RIM, 0.28)) if sil else INK
+        self.extra = 7.0 if rim else 0.0
+
+    # paint helpers ------------------------------------------------------------------------
+    def f(self, c, amount=0.14):
+        return self.fillc if self.sil else self.s.soft(c, amount)
+
+    def flat(self, c):
+        return self.fillc if self.sil else c
+
+    def ol(self, w=4):
+        return stroke_kw(self.olc, w + self.extra)
+
+    def hand(self, x, y, scale, angle, pose, sleeve, cuff=None, mirror=False):
+        draw_hand(self.s, x, y, scale, angle, pose, self.L.skin, sleeve,
+                  self.fillc if self.sil else None, self.olc, mirror, cuff, self.extra / scale)
+
+    # whole picture ------------------------------------------------------------------------
+    def draw(self):
+        s, g, L, pose = self.s, self.g, self.L, self.pose
+        tilt = pose.get("tilt", 0)
+        lift = pose.get("lift", 0)
+        self.back_props()
+        with s.g(transform=f"rotate({n(tilt)} 200 {n(g.sy - 20)}) translate(0 {n(-lift)})"):
+            self.hair_back()
+        self.neck()
+        self.body()
+        with s.g(transform=f"rotate({n(tilt)} 200 {n(g.sy - 20)}) translate(0 {n(-lift)})"):
+            self.hair_hanging()
+            self.ears()
+            s.path(face_path(g), fill=self.f(L.skin, 0.08), **self.ol(4.5))
+            if not self.sil:
+                self.face_details()
+            self.facial_hair()
+            if not self.sil:
+                self.mouth()
+                self.nose()
+            if L.mask:
+                self.mask()
+            if not self.sil:
+                self.eyes()
+            self.glasses()
+            self.hair_front()
+            if not self.sil:
+                self.brows()
+            self.hat()
+        self.hands()
+
+    # back layer ---------------------------------------------------------------------------
+    def back_props(self):
+        s, L, g = self.s, self.L, self.g
+        if L.prop in ("staff", "crook"):
+            x = 330
+            s.path(P("M", x, 500, "L", x + 6, 150), fill="none", **self.ol(18))
+            s.path(P("M", x, 500, "L", x + 6, 150), fill="none",
+                   **stroke_kw(self.flat(L.prop_color), 11))
+            if L.prop == "crook":
+                d = P("M", x + 6, 156, "C", x + 8, 96, x + 66, 92, x + 66, 140)
+                s.path(d, fill="none", **self.ol(18))
+                s.path(d, fill="none", **stroke_kw(self.flat(L.prop_color), 11))
+            else:
+                s.rect(x - 4, 148, 20, 16, rx=5, fill=self.flat("#c9a24a"), **self.ol(3))
+
+    def hair_back(self):
+        s, L, g = self.s, self.L, self.g
+        cx, cy, w, top = g.cx, g.cy, g.w, g.top
+        hc = L.hair_color
+        st = L.hair
+        if L.hood == "up":
+            # the hood behind the head, a big soft cone
+            d = P("M", cx - w - 42, g.sy + 10, "C", cx - w - 70, cy - 40, cx - w - 10, top - 64,
+                  cx, top - 58, "C", cx + w + 10, top - 64, cx + w + 70, cy - 40, cx + w + 42,
+                  g.sy + 10, "Z")
+            s.path(d, fill=self.f(L.hood_color), **self.ol(4.5))
+            s.path(P("M", cx - w - 10, g.sy, "C", cx - w - 20, cy, cx - w + 20, top - 20, cx,
+                     top - 22, "C", cx + w - 20, top - 20, cx + w + 20, cy, cx + w + 10, g.sy,
+                     "Z"), fill=self.flat(dark(L.hood_color, 0.45)))
+            if st in ("braid1",):
+                pass
+            return
+        if st in ("long", "ribbon"):
+            d = P("M", cx - w - 14, cy - 20, "C", cx - w - 30, cy + 80, cx - w - 40, 400,
+                  cx - w - 20, 440, "L", cx + w + 20, 440, "C", cx + w + 40, 400, cx + w + 30,
+                  cy + 80, cx + w + 14, cy - 20, "Z")
+            s.path(d, fill=self.f(dark(hc, 0.1)), **self.ol(4.5))
+        elif st == "bob":
+            d = P("M", cx - w - 16, cy - 30, "C", cx - w - 24, cy + 40, cx - w - 22, cy + 86,
+                  cx - w + 4, cy + 96, "L", cx + w - 4, cy + 96, "C", cx + w + 22, cy + 86,
+                  cx + w + 24, cy + 40, cx + w + 16, cy - 30, "Z")
+            s.path(d, fill=self.f(dark(hc, 0.05)), **self.ol(4.5))
+        elif st == "mane":
+            r = Rng("mane")
+            lumps = []
+            for i in range(13):
+                a = math.radians(-200 + i * 220 / 12)
+                lumps.append((cx + math.cos(a) * (w + 26), cy + 4 + math.sin(a) * (cy - top + 30),
+                              34 + r.uni(-4, 6)))
+            for k in (-1, 1):
+                for j in range(3):
+                    lumps.append((cx + k * (w + 34 + j * 6), cy + 60 + j * 46, 36 + r.uni(-4, 4)))
+            for (x, y, rr) in lumps:
+                s.circle(x, y, rr + 0.5, fill=self.f(hc), **self.ol(4.5))
+            for (x, y, rr) in lumps:
+                s.circle(x, y, rr - 4, fill=self.f(hc))
+            if not self.sil and L.streak:
+                for k in (-1, 1):
+                    s.path(P("M", cx + k * (w + 10), cy - 60, "C", cx + k * (w + 44), cy + 10,
+                             cx + k * (w + 54), cy + 80, cx + k * (w + 44), g.sy - 10),
+                           fill="none", **stroke_kw(L.streak, 8), op=0.85)
+                    s.path(P("M", cx + k * (w + 40), cy - 20, "C", cx + k * (w + 64), cy + 30,
+                             cx + k * (w + 70), cy + 90, cx + k * (w + 66), g.sy),
+                           fill="none", **stroke_kw(L.streak, 5), op=0.6)
+        elif st == "shaggy_tail":
+            # tied back: a tail showing behind the neck on one side
+            d = P("M", cx + w - 20, cy + 10, "C", cx + w + 40, cy + 40, cx + w + 50, cy + 120,
+                  cx + w + 26, g.sy + 10, "C", cx + w + 10, cy + 110, cx + w - 10, cy + 60,
+                  cx + w - 30, cy + 30, "Z")
+            s.path(d, fill=self.f(hc), **self.ol(4.5))
+        elif st == "curly" or st == "curls":
+            r = Rng(L.hair_color + st)
+            big = 30 if st == "curly" else 24
+            for i in range(15):
+                t = i / 14
+                a = math.pi * (0.92 + 1.16 * t)
+                rr = w + 6
+                x = cx + math.cos(a) * rr * 1.08
+                y = cy - 6 + math.sin(a) * rr * 1.15
+                s.circle(x, y, big + r.uni(-3, 5), fill=self.f(hc), **self.ol(4))
+        elif st == "pigtails":
+            for k in (-1, 1):
+                d = P("M", cx + k * (w - 6), cy - 10, "C", cx + k * (w + 50), cy - 20,
+                      cx + k * (w + 64), cy + 60, cx + k * (w + 40), cy + 130,
+                      "C", cx + k * (w + 30), cy + 80, cx + k * (w + 10), cy + 40,
+                      cx + k * (w - 4), cy + 20, "Z")
+                s.path(d, fill=self.f(hc), **self.ol(4.5))
+                s.ellipse(cx + k * (w + 14), cy - 4, 11, 14,
+                          fill=self.flat(L.ribbon or "#e4584f"), **self.ol(3.5))
+        if L.hair == "bun" or L.hair == "bun_low":
+            by = top - 16 if L.hair == "bun" else top + 10
+            bx = cx if L.hair == "bun" else cx + w - 10
+            if L.bun_pencil:
+                s.path(P("M", bx - 60, by - 34, "L", bx + 56, by + 26), fill="none",
+                       **self.ol(13))
+                s.path(P("M", bx - 60, by - 34, "L", bx + 56, by + 26), fill="none",
+                       **stroke_kw(self.flat("#f2c94c"), 7))
+                s.path(P("M", bx - 60, by - 34, "L", bx - 50, by - 29), fill="none",
+                       **stroke_kw(self.flat("#e58a9a"), 7))
+            s.circle(bx, by, 38, fill=self.f(hc), **self.ol(4.5))
+            if not self.sil:
+                s.path(P("M", bx - 24, by - 8, "C", bx - 10, by - 26, bx + 14, by - 26, bx + 24,
+                         by - 6), fill="none", **stroke_kw(dark(hc, 0.3), 3))
+                if L.streak:
+                    s.path(P("M", bx - 20, by + 10, "C", bx - 6, by - 14, bx + 14, by - 16,
+                             bx + 26, by + 4), fill="none", **stroke_kw(L.streak, 5))
+
+    def neck(self):
+        s, g, L = self.s, self.g, self.L
+        cx = g.cx
+        d = P("M", cx - g.nw, g.chin - 40, "L", cx - g.nw - 2, g.sy + 10, "L", cx + g.nw + 2,
+              g.sy + 10, "L", cx + g.nw, g.chin - 40, "Z")
+        s.path(d, fill=self.flat(dark(L.skin, 0.12)), **self.ol(4))
+        if not self.sil:
+            s.path(P("M", cx - g.nw + 2, g.chin - 8, "C", cx - 10, g.chin + 14, cx + 10,
+                     g.chin + 14, cx + g.nw - 2, g.chin - 8, "L", cx + g.nw, g.chin - 30, "L",
+                     cx - g.nw, g.chin - 30, "Z"), fill=dark(L.skin, 0.22), op=0.5)
+
+    # body ---------------------------------------------------------------------------------
+    def torso_path(self, grow=0.0):
+        g = self.g
+        cx, sy, sw, nw = g.cx, g.sy, g.sw + grow, g.nw
+        bulge = 26 if g.round else 12
+        return P("M", cx - nw - 6, sy - 14,
+                 "C", cx - nw - 44, sy - 8, cx - sw + 8, sy - 2, cx - sw, sy + 44,
+                 "L", cx - sw - bulge, 506, "L", cx + sw + bulge, 506, "L", cx + sw, sy + 44,
+                 "C", cx + sw - 8, sy - 2, cx + nw + 44, sy - 8, cx + nw + 6, sy - 14, "Z")
+
+    def hw(self, y):
+        """Half width of the torso at height y (for bands that must stay inside it)."""
+        g = self.g
+        bulge = 26 if g.round else 12
+        if y <= g.sy + 44:
+            t = max(0.0, (y - (g.sy - 14)) / 58)
+            return g.nw + 6 + (g.sw - g.nw - 6) * math.sqrt(min(1.0, t))
+        return g.sw + bulge * (y - g.sy - 44) / (506 - g.sy - 44)
+
+    def body(self):
+        s, g, L = self.s, self.g, self.L
+        garments = L.garments or [{"kind": "shirt", "color": "#e9e0cf"}]
+        for gm in garments:
+            getattr(self, "g_" + gm["kind"])(gm)
+
+    def _neckline(self, col_under, depth=40, width=None):
+        s, g = self.s, self.g
+        cx, sy = g.cx, g.sy
+        wd = width or g.nw + 4
+        s.path(P("M", cx - wd, sy - 14, "L", cx, sy + depth, "L", cx + wd, sy - 14, "Z"),
+               fill=self.flat(col_under), **self.ol(3.5))
+
+    def g_shirt(self, gm):
+        s, g, L = self.s, self.g, self.L
+        c = gm["color"]
+        s.path(self.torso_path(), fill=self.f(c), **self.ol(4.5))
+        stripes = gm.get("stripes")
+        if stripes and not self.sil:
+            y = g.sy + 6
+            k = 0
+            while y < 506:
+                y2 = y + 14
+                if k % 2 == 0:
+                    s.poly([(g.cx - self.hw(y) + 3, y), (g.cx + self.hw(y) - 3, y),
+                            (g.cx + self.hw(y2) - 3, y2), (g.cx - self.hw(y2) + 3, y2)],
+                           fill=stripes, op=0.9)
+                y += 28
+                k += 0
+            s.path(self.torso_path(), fill="none", **self.ol(4.5))
+        neck = gm.get("neck", "v")
+        if neck == "v":
+            self._neckline(dark(L.skin, 0.12), 38)
+            if gm.get("collar", True) and not self.sil:
+                cc = light(c, 0.2)
+                for k in (-1, 1):
+                    s.poly([(g.cx + k * (g.nw + 4), g.sy - 16), (g.cx + k * 4, g.sy + 34),
+                            (g.cx + k * (g.nw + 26), g.sy + 14)], fill=cc, **self.ol(3.5))
+        elif neck == "round":
+            s.path(P("M", g.cx - g.nw - 8, g.sy - 14, "C", g.cx - g.nw, g.sy + 20, g.cx + g.nw,
+                     g.sy + 20, g.cx + g.nw + 8, g.sy - 14), fill=self.flat(dark(c, 0.15)),
+                   **self.ol(4))
+
+    def g_dress(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        s.path(self.torso_path(), fill=self.f(c), **self.ol(4.5))
+        for k in (-1, 1):   # puffed sleeves
+            s.ellipse(g.cx + k * (g.sw - 14), g.sy + 46, 40, 34, fill=self.f(light(c, 0.08)),
+                      **self.ol(4))
+        s.path(P("M", g.cx - g.nw - 10, g.sy - 14, "C", g.cx - g.nw, g.sy + 26, g.cx + g.nw,
+                 g.sy + 26, g.cx + g.nw + 10, g.sy - 14), fill=self.flat("#fbf3e8"),
+               **self.ol(4))
+
+    def g_waistcoat(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy, sw, nw = g.cx, g.sy, g.sw, g.nw
+        gap = gm.get("gap", 8)
+        for k in (-1, 1):
+            pl = [(cx + k * (nw + 4), sy - 14), (cx + k * (sw - 30), sy - 4),
+                  (cx + k * (sw - 16), sy + 30), (cx + k * (sw - 6), 506), (cx + k * gap, 506),
+                  (cx + k * gap, sy + 66)]
+            s.poly(pl, fill=self.f(c), **self.ol(4))
+            if gm.get("stripes") and not self.sil:
+                for i in range(1, 6):
+                    t = i / 6
+                    xa = cx + k * (gap + (sw - 16 - gap) * t)
+                    s.line(xa, sy + 66 - 60 * t + 10, xa + k * 6, 500, stroke=gm["stripes"],
+                           sw=5, op=0.8)
+        if not self.sil:
+            bc = gm.get("buttons", "#f2d27a")
+            for i in range(3):
+                if sy + 82 + i * 26 < 494:
+                    s.circle(cx - gap - 8, sy + 82 + i * 26, 5, fill=bc, **stroke_kw(INK, 2))
+
+    def g_vest(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy, sw = g.cx, g.sy, g.sw
+        r = Rng("vest" + c)
+        for k in (-1, 1):
+            pl = [(cx + k * (g.nw + 10), sy - 12), (cx + k * (sw + 4), sy + 30),
+                  (cx + k * (sw + 16), 506), (cx + k * 52, 506), (cx + k * 38, sy + 40)]
+            s.poly(pl, fill=self.f(c), **self.ol(4))
+            if gm.get("spots") and not self.sil:
+                for i in range(4):
+                    x = cx + k * r.uni(64, sw - 10)
+                    y = r.uni(sy + 40, 490)
+                    s.ellipse(x, y, r.uni(10, 18), r.uni(7, 12), fill=gm["spots"], op=0.9)
+
+    def g_apron(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy = g.cx, g.sy
+        wd = gm.get("width", 64)
+        top = sy + gm.get("top", 30)
+        for k in (-1, 1):
+            s.path(P("M", cx + k * (wd - 8), top + 4, "L", cx + k * (g.nw + 6), sy - 12),
+                   fill="none", **self.ol(12))
+            s.path(P("M", cx + k * (wd - 8), top + 4, "L", cx + k * (g.nw + 6), sy - 12),
+                   fill="none", **stroke_kw(self.flat(dark(c, 0.1)), 6))
+        s.path(P("M", cx - wd, top, "L", cx + wd, top, "L", cx + wd + 12, 506, "L", cx - wd - 12,
+                 506, "Z"), fill=self.f(c), **self.ol(4))
+        if self.sil:
+            return
+        if gm.get("stripes"):
+            for i in range(-3, 4):
+                x = cx + i * (wd / 3.5)
+                s.line(x, top + 3, x * 1.0 + i * 2, 504, stroke=gm["stripes"], sw=7, op=0.85)
+            s.path(P("M", cx - wd, top, "L", cx + wd, top, "L", cx + wd + 12, 506, "L",
+                     cx - wd - 12, 506, "Z"), fill="none", **self.ol(4))
+        if gm.get("stitch"):
+            s.path(P("M", cx - wd + 8, top + 8, "L", cx + wd - 8, top + 8, "L", cx + wd + 2, 500),
+                   fill="none", stroke=gm["stitch"], sw=2.5, dash="6 6")
+            s.path(P("M", cx - wd + 8, top + 8, "L", cx - wd - 2, 500), fill="none",
+                   stroke=gm["stitch"], sw=2.5, dash="6 6")
+        if gm.get("flour"):
+            r = Rng("flour")
+            for i in range(7):
+                s.circle(cx + r.uni(-wd, wd), r.uni(top + 10, 496), r.uni(4, 10),
+                         fill="#ffffff", op=0.8)
+        if gm.get("pocket"):
+            s.rect(cx - 30, top + 46, 60, 34, rx=6, fill=dark(c, 0.1), **self.ol(3))
+
+    def g_coat(self, gm):
+        s, g, L = self.s, self.g, self.L
+        c = gm["color"]
+        cx, sy, sw, nw = g.cx, g.sy, g.sw + gm.get("grow", 4), g.nw
+        s.path(self.torso_path(gm.get("grow", 4)), fill=self.f(c), **self.ol(4.5))
+        under = gm.get("under", "#efe8da")
+        depth = gm.get("depth", 96)
+        if gm.get("collar") == "high":
+            # closed coat with a standing collar up to the jaw
+            for k in (-1, 1):
+                s.poly([(cx + k * (nw + 2), sy - 40), (cx + k * (nw + 30), sy - 52),
+                        (cx + k * (nw + 40), sy + 6), (cx + k * 2, sy + 16)],
+                       fill=self.f(dark(c, 0.1) if not self.sil else c), **self.ol(4))
+            s.line(cx, sy + 16, cx, 506, **self.ol(3.5))
+            if not self.sil:
+                bc = gm.get("buttons", "#d9dde6")
+                for i in range(4):
+                    for k in (-1, 1):
+                        s.circle(cx + k * 22, sy + 40 + i * 24, 5.5, fill=bc, **stroke_kw(INK, 2))
+            return
+        s.path(P("M", cx - nw - 6, sy - 14, "L", cx, sy + depth, "L", cx + nw + 6, sy - 14, "Z"),
+               fill=self.flat(under), **self.ol(4))
+        s.path(P("M", cx - nw + 2, sy - 14, "L", cx, sy + 26, "L", cx + nw - 2, sy - 14, "Z"),
+               fill=self.flat(dark(L.skin, 0.12)), **self.ol(3))
+        lc = gm.get("lapel", dark(c, 0.12))
+        for k in (-1, 1):
+            s.poly([(cx + k * (nw + 6), sy - 14), (cx + k * (nw + 34), sy - 8),
+                    (cx + k * 48, sy + 54), (cx + k * 30, sy + 64), (cx, sy + depth)],
+                   fill=self.f(lc), **self.ol(4))
+        if gm.get("trim") and not self.sil:
+            for k in (-1, 1):
+                s.polyline([(cx + k * (nw + 34), sy - 8), (cx + k * 48, sy + 54),
+                            (cx + k * 30, sy + 64), (cx, sy + depth)], fill="none",
+                           **stroke_kw(gm["trim"], 5))
+                s.path(P("M", cx + k * 3, sy + depth, "L", cx + k * 10, 506), fill="none",
+                       **stroke_kw(gm["trim"], 5))
+        s.path(P("M", cx, sy + depth, "L", cx + 6, 506), fill="none", **self.ol(3.5))
+        if gm.get("pouches") and not self.sil:
+            pc = gm["pouches"]
+            for (x, y, w2) in ((cx - 92, sy + 56, 40), (cx + 56, sy + 62, 38), (cx - 84, sy + 16,
+                                                                             30)):
+                s.rect(x, y, w2, 32, rx=7, fill=s.soft(pc), **stroke_kw(INK, 3))
+                s.path(P("M", x, y + 10, "L", x + w2, y + 10), fill="none", **stroke_kw(INK, 2.5))
+                s.circle(x + w2 / 2, y + 14, 3, fill="#f0d080")
+        if gm.get("buttons") and not self.sil:
+            for i in range(3):
+                s.circle(cx + 14, sy + depth + 14 + i * 22, 5, fill=gm["buttons"],
+                         **stroke_kw(INK, 2))
+        if gm.get("cuffs_big"):
+            pass
+
+    def g_tabard(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy = g.cx, g.sy
+        wd = gm.get("width", 88)
+        s.path(P("M", cx - wd - 14, sy - 6, "C", cx - wd, sy - 16, cx - g.nw - 20, sy - 18,
+                 cx - g.nw - 8, sy - 14, "C", cx - 20, sy + 24, cx + 20, sy + 24, cx + g.nw + 8,
+                 sy - 14, "C", cx + g.nw + 20, sy - 18, cx + wd, sy - 16, cx + wd + 14, sy - 6,
+                 "L", cx + wd + 6, 506, "L", cx - wd - 6, 506, "Z"), fill=self.f(c), **self.ol(4))
+        if self.sil:
+            return
+        trim = gm.get("trim", "#f3e6c4")
+        s.path(P("M", cx - wd - 4, sy + 4, "L", cx - wd + 2, 506), fill="none",
+               **stroke_kw(trim, 5))
+        s.path(P("M", cx + wd + 4, sy + 4, "L", cx + wd - 2, 506), fill="none",
+               **stroke_kw(trim, 5))
+        # the watch's emblem: a small lantern in a roundel
+        ey = sy + 68
+        s.circle(cx, ey, 26, fill=s.soft(light(c, 0.35)), **stroke_kw(INK, 3))
+        s.rect(cx - 9, ey - 10, 18, 22, rx=4, fill="#ffd777", **stroke_kw(INK, 2.5))
+        s.path(P("M", cx - 6, ey - 10, "L", cx, ey - 18, "L", cx + 6, ey - 10), fill="none",
+               **stroke_kw(INK, 2.5))
+        if gm.get("braid"):
+            bc = gm["braid"]
+            x0 = cx + wd - 10
+            for i in range(3):
+                s.path(P("M", x0 - 60 + i * 4, sy - 6, "C", x0 - 60, sy + 30 + i * 12, x0, sy + 30
+                         + i * 12, x0 + 10, sy - 2), fill="none", **stroke_kw(INK, 8))
+                s.path(P("M", x0 - 60 + i * 4, sy - 6, "C", x0 - 60, sy + 30 + i * 12, x0, sy + 30
+                         + i * 12, x0 + 10, sy - 2), fill="none", **stroke_kw(bc, 4.5))
+
+    def g_shawl(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy, sw = g.cx, g.sy, g.sw
+        for k in (-1, 1):
+            s.path(P("M", cx + k * (g.nw + 4), sy - 18, "C", cx + k * (sw + 10), sy - 10,
+                     cx + k * (sw + 20), sy + 60, cx + k * (sw + 10), 506, "L", cx + k * 40, 506,
+                     "C", cx + k * 30, sy + 80, cx + k * 14, sy + 50, cx + k * 8, sy + 30, "Z"),
+                   fill=self.f(c), **self.ol(4))
+        s.circle(cx, sy + 34, 14, fill=self.f(dark(c, 0.15)), **self.ol(3.5))
+        if not self.sil and gm.get("fringe"):
+            for k in (-1, 1):
+                for i in range(6):
+                    x = cx + k * (48 + i * 14)
+                    s.line(x, 492, x + k * 2, 504, stroke=dark(c, 0.3), sw=3)
+
+    def g_tunic(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        s.path(self.torso_path(), fill=self.f(c), **self.ol(4.5))
+        s.path(P("M", g.cx - g.nw - 10, g.sy - 14, "C", g.cx - g.nw, g.sy + 24, g.cx + g.nw,
+                 g.sy + 24, g.cx + g.nw + 10, g.sy - 14), fill=self.f(gm.get("collar", dark(c,
+                                                                                       0.2))),
+               **self.ol(4))
+        if gm.get("belt"):
+            y = 486
+            s.poly([(g.cx - self.hw(y), y), (g.cx + self.hw(y), y), (g.cx + self.hw(506), 506),
+                    (g.cx - self.hw(506), 506)], fill=self.flat(gm["belt"]), **self.ol(3))
+
+    def g_cloak(self, gm):
+        s, g, L = self.s, self.g, self.L
+        c = gm["color"]
+        cx, sy = g.cx, g.sy
+        s.path(P("M", cx - g.nw - 4, sy - 30, "C", cx - g.sw - 30, sy - 14, cx - g.sw - 34,
+                 sy + 40, cx - g.sw - 44, 506, "L", cx + g.sw + 44, 506, "C", cx + g.sw + 34,
+                 sy + 40, cx + g.sw + 30, sy - 14, cx + g.nw + 4, sy - 30, "Z"), fill=self.f(c),
+               **self.ol(4.5))
+        if L.hood == "down":
+            s.path(P("M", cx - g.nw - 50, sy - 20, "C", cx - 60, sy + 30, cx + 60, sy + 30,
+                     cx + g.nw + 50, sy - 20, "C", cx + 50, sy - 2, cx - 50, sy - 2, cx - g.nw - 50,
+                     sy - 20, "Z"), fill=self.f(dark(c, 0.12)), **self.ol(4))
+        # opening in front
+        s.path(P("M", cx - 30, sy + 8, "C", cx - 24, sy + 60, cx - 20, 460, cx - 26, 506, "L",
+                 cx + 26, 506, "C", cx + 20, 460, cx + 24, sy + 60, cx + 30, sy + 8, "Z"),
+               fill=self.flat(gm.get("under", dark(c, 0.3))), **self.ol(3.5))
+        if not self.sil:
+            s.circle(cx, sy + 10, 11, fill=s.soft(gm.get("clasp", "#d8b450")), **stroke_kw(INK, 3))
+            if gm.get("wire"):
+                for (x, y) in ((cx - 96, sy + 40), (cx + 84, sy + 60)):
+                    s.circle(x, y, 16, fill="none", stroke=gm["wire"], sw=2.5)
+                    s.circle(x + 6, y + 4, 10, fill="none", stroke=gm["wire"], sw=2)
+                    s.line(x + 10, y + 12, x + 22, y + 40, stroke=gm["wire"], sw=2)
+
+    def g_fur(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy = g.cx, g.sy
+        r = Rng("fur")
+        pl = []
+        for i in range(29):
+            t = i / 28
+            x = cx - g.sw - 40 + (2 * g.sw + 80) * t
+            yb = sy + 70 + 34 * (1 - (2 * t - 1) ** 2) * 0.4
+            pl.append((x, yb + (r.uni(12, 22) if i % 2 else 0)))
+        top = [(cx + g.sw + 40, sy + 50), (cx + g.sw + 10, sy - 16), (cx + g.nw + 10, sy - 34),
+               (cx - g.nw - 10, sy - 34), (cx - g.sw - 10, sy - 16), (cx - g.sw - 40, sy + 50)]
+        s.poly(top + pl, fill=self.f(c, 0.18), **self.ol(4.5))
+        if not self.sil:
+            for i in range(14):
+                x = cx - g.sw + r.uni(0, 2 * g.sw)
+                y = r.uni(sy - 10, sy + 60)
+                s.path(P("M", x, y, "q", 6, 8, 2, 16), fill="none",
+                       **stroke_kw(light(c, 0.25), 3), op=0.7)
+            s.circle(cx, sy + 20, 13, fill=s.soft("#a3a7ad"), **stroke_kw(INK, 3))
+
+    def g_scarf(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy, nw = g.cx, g.sy, g.nw
+        if gm.get("long", True):
+            tail = P("M", cx + 16, sy + 4, "C", cx + 40, sy + 60, cx + 30, sy + 120, cx + 40,
+                     506, "L", cx + 84, 506, "C", cx + 74, sy + 110, cx + 66, sy + 50, cx + 50,
+                     sy + 2, "Z")
+            s.path(tail, fill=self.f(c), **self.ol(4))
+            if not self.sil:
+                for i in range(2):
+                    y = sy + 60 + i * 20
+                    s.line(cx + 38 + i, y, cx + 72 - i, y - 4, stroke=dark(c, 0.25), sw=5)
+        s.path(P("M", cx - nw - 18, sy - 34, "C", cx - nw - 24, sy + 10, cx + nw + 24, sy + 10,
+                 cx + nw + 18, sy - 34, "C", cx + nw + 10, sy - 16, cx - nw - 10, sy - 16,
+                 cx - nw - 18, sy - 34, "Z"), fill=self.f(c), **self.ol(4))
+        s.path(P("M", cx - nw - 16, sy - 10, "C", cx - 20, sy + 30, cx + 30, sy + 20, cx + nw +
+                 20, sy - 12, "C", cx + 20, sy + 6, cx - 20, sy + 10, cx - nw - 16, sy - 10, "Z"),
+               fill=self.f(dark(c, 0.1)), **self.ol(4))
+
+    def g_strap(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy = g.cx, g.sy
+        x0 = cx - g.sw + 34
+        d = P("M", x0, sy + 2, "L", cx + g.sw - 10, 506)
+        s.path(d, fill="none", **self.ol(22))
+        s.path(d, fill="none", **stroke_kw(self.flat(c), 14))
+        if not self.sil:
+            bx, by = x0 + (cx + g.sw - 10 - x0) * 0.45, sy + 2 + (506 - sy - 2) * 0.45
+            s.rect(bx - 12, by - 10, 24, 20, rx=3, fill="none", **stroke_kw("#e0c060", 4))
+
+    def g_tape(self, gm):
+        s, g = self.s, self.g
+        c = gm["color"]
+        cx, sy, nw = g.cx, g.sy, g.nw
+        for k in (-1, 1):
+            d = P("M", cx + k * (nw + 2), sy - 22, "C", cx + k * (nw + 16), sy + 20, cx + k * 44,
+                  sy + 60, cx + k * 40, 506)
+            s.path(d, fill="none", **self.ol(18))
+            s.path(d, fill="none", **stroke_kw(self.flat(c), 11))
+            if not self.sil:
+                s.path(d, fill="none", stroke=INK, sw=5, dash="1.5 9", op=0.7)
+
+    def g_satchel(self, gm):
+        self.g_strap(gm)
+
+    # hair hanging in front of the shoulders --------------------------------------------------
+    def hair_hanging(self):
+        s, g, L = self.s, self.g, self.L
+        cx, cy, w = g.cx, g.cy, g.w
+        hc = L.hair_color
+        if L.hair == "braids":
+            for k in (-1, 1):
+                self._braid(cx + k * (w - 2), cy + 10, cx + k * (w + 22), 496, hc, L.ribbon, k)
+        if L.hair == "braid1":
+            self._braid(cx + w - 12, cy + 20, cx + w - 2, 500, hc, L.ribbon, 1)
+
+    def _braid(self, x0, y0, x1, y1, hc, ribbon, k):
+        s = self.s
+        steps = 8
+        for i in range(steps):
+            t = i / (steps - 1)
+            x = x0 + (x1 - x0) * t + math.sin(t * 3.0) * 6 * k
+            y = y0 + (y1 - y0) * t
+            s.ellipse(x, y, 21 - 4 * t, 24, fill=self.f(hc), **self.ol(4))
+            if not self.sil:
+                s.path(P("M", x - 14, y - 6, "Q", x, y + 6, x + 14, y - 6), fill="none",
+                       **stroke_kw(dark(hc, 0.35), 2.5))
+            if ribbon and i in (2, 5):
+                s.rect(x - 18, y + 12, 36, 12, rx=4, fill=self.f(ribbon), **self.ol(3))
+        if ribbon:
+            x, y = x1, y1 - 4
+            s.path(P("M", x, y, "L", x - 24, y - 14, "L", x - 22, y + 12, "Z"), fill=self.f(ribbon),
+                   **self.ol(3))
+            s.path(P("M", x, y, "L", x + 24, y - 14, "L", x + 22, y + 12, "Z"), fill=self.f(ribbon),
+                   **self.ol(3))
+
+    # head ---------------------------------------------------------------------------------
+    def ears(self):
+        s, g, L = self.s, self.g, self.L
+        for k in (-1, 1):
+            x = g.cx + k * (g.w - 2)
+            y = g.cy + 18
+            s.ellipse(x, y, 15, 22, fill=self.f(L.skin, 0.08), **self.ol(4))
+            if not self.sil:
+                s.path(P("M", x + k * 4, y - 10, "C", x + k * 10, y - 2, x + k * 8, y + 8, x + k * 2,
+                         y + 10), fill="none", **stroke_kw(dark(L.skin, 0.3), 3))
+        if L.pencil_ear:
+            x = g.cx + g.w + 4
+            y = g.cy - 6
+            s.path(P("M", x - 30, y + 14, "L", x + 40, y - 24), fill="none", **self.ol(13))
+            s.path(P("M", x - 30, y + 14, "L", x + 40, y - 24), fill="none",
+                   **stroke_kw(self.flat("#f0c038"), 8))
+            if not self.sil:
+                s.path(P("M", x + 32, y - 20, "L", x + 42, y - 25), fill="none",
+                       **stroke_kw("#3a2c2a", 6))
+
+    def face_details(self):
+        s, g, L = self.s, self.g, self.L
+        cx, cy = g.cx, g.cy
+        # a soft shadow under the hairline and the cheeks' blush
+        for k in (-1, 1):
+            s.ellipse(cx + k * 54, g.ey + 36, 18, 10, fill=L.cheeks, op=0.45)
+        if L.freckles:
+            r = Rng("freckles" + L.hair_color)
+            for k in (-1, 1):
+                for i in range(6):
+                    s.circle(cx + k * r.uni(36, 66), g.ey + r.uni(22, 40), r.uni(1.8, 3),
+                             fill=dark(L.skin, 0.4), op=0.8)
+        if L.soot:
+            s.ellipse(cx + 56, g.ey + 40, 22, 12, fill="#3a3434", op=0.45)
+            s.ellipse(cx + 64, g.ey + 46, 10, 6, fill="#3a3434", op=0.35)
+        if L.scar:
+            s.line(cx + 16, g.chin - 22, cx + 26, g.chin - 10, stroke=dark(L.skin, 0.35), sw=3)
+        if L.wrinkles:
+            for k in (-1, 1):
+                s.path(P("M", cx + k * 58, g.ey - 2, "l", k * 10, -4, "M", cx + k * 58, g.ey + 6,
+                         "l", k * 12, 2), fill="none", **stroke_kw(dark(L.skin, 0.3), 2.5))
+                s.path(P("M", cx + k * 34, g.my - 24, "q", k * 8, 14, k * 2, 28), fill="none",
+                       **stroke_kw(dark(L.skin, 0.25), 2.5))
+
+    def facial_hair(self):
+        s, g, L = self.s, self.g, self.L
+        cx, cy, w, my, chin = g.cx, g.cy, g.w, g.my, g.chin
+        bc = L.beard_color or L.hair_color
+        if L.sideburns:
+            sc = L.sideburns
+            for k in (-1, 1):
+                for (dx, dy, r) in ((0, 0, 16), (4 * k, 20, 18), (-6 * k, 36, 15), (10 * k, 6, 13)):
+                    s.circle(cx + k * (w - 4) + dx, cy + 20 + dy, r, fill=self.f(sc), **self.ol(3.5))
+        b = L.beard
+        if b:
+            if b == "neat":
+                d = P("M", cx - w + 2, cy + 10, "C", cx - w + 2, cy + 80, cx - 54, chin + 6, cx,
+                      chin + 10, "C", cx + 54, chin + 6, cx + w - 2, cy + 80, cx + w - 2, cy + 10,
+                      "L", cx + w - 14, cy + 16, "C", cx + w - 18, cy + 60, cx + 44, my + 4, cx + 26,
+                      my + 8, "C", cx + 10, my + 24, cx - 10, my + 24, cx - 26, my + 8, "C",
+                      cx - 44, my + 4, cx - w + 18, cy + 60, cx - w + 14, cy + 16, "Z")
+            elif b == "full":
+                d = P("M", cx - w + 2, cy + 4, "C", cx - w - 6, cy + 90, cx - 60, chin + 30, cx,
+                      chin + 36, "C", cx + 60, chin + 30, cx + w + 6, cy + 90, cx + w - 2, cy + 4,
+                      "L", cx + w - 14, cy + 14, "C", cx + w - 20, cy + 56, cx + 44, my + 2, cx + 26,
+                      my + 6, "C", cx + 10, my + 26, cx - 10, my + 26, cx - 26, my + 6, "C",
+                      cx - 44, my + 2, cx - w + 20, cy + 56, cx - w + 14, cy + 14, "Z")
+            elif b == "shaggy":
+                pl = [(cx - w - 4, cy)]
+                r = Rng("shaggy")
+                for i in range(13):
+                    t = i / 12
+                    a = math.pi * (1 - t)
+                    rr = 1.0 if i % 2 == 0 else 0.82
+                    pl.append((cx + math.cos(a) * (w + 16) * rr, my + 10 + math.sin(a) * 100 * rr
+                               + r.uni(-4, 4)))
+                pl += [(cx + w + 4, cy), (cx + w - 12, cy + 14), (cx + 30, my + 4),
+                       (cx, my + 20), (cx - 30, my + 4), (cx - w + 12, cy + 14)]
+                s.poly(pl, fill=self.f(bc), **self.ol(4.5))
+                d = None
+            elif b == "goatee":
+                d = P("M", cx - 30, my + 12, "C", cx - 30, my + 50, cx - 10, chin + 46, cx + 4,
+                      chin + 60, "C", cx + 8, chin + 40, cx + 30, my + 50, cx + 30, my + 12, "C",
+                      cx + 10, my + 24, cx - 10, my + 24, cx - 30, my + 12, "Z")
+            elif b == "thin":
+                d = P("M", cx - w + 4, cy + 20, "C", cx - w + 6, cy + 80, cx - 50, chin + 2, cx,
+                      chin + 4, "C", cx + 50, chin + 2, cx + w - 6, cy + 80, cx + w - 4, cy + 20,
+                      "L", cx + w - 10, cy + 22, "C", cx + w - 14, cy + 78, cx + 46, chin - 10, cx,
+                      chin - 10, "C", cx - 46, chin - 10, cx - w + 14, cy + 78, cx - w + 10,
+                      cy + 22, "Z")
+            elif b == "stubble":
+                if not self.sil:
+                    s.path(P("M", cx - w + 8, cy + 30, "C", cx - w + 10, cy + 90, cx - 40, chin,
+                             cx, chin, "C", cx + 40, chin, cx + w - 10, cy + 90, cx + w - 8,
+                             cy + 30, "C", cx + 30, my + 40, cx - 30, my + 40, cx - w + 8, cy + 30,
+                             "Z"), fill=dark(L.skin, 0.35), op=0.3)
+                d = None
+            else:
+                d = None
+            if d:
+                s.path(d, fill=self.f(bc), **self.ol(4))
+            if not self.sil and d and L.streak:
+                s.path(P("M", cx - 40, chin - 8, "q", 10, 20, 24, 22, "M", cx + 30, chin - 4, "q",
+                         -6, 16, -16, 24), fill="none", **stroke_kw(L.streak, 4), op=0.8)
+
+    def moustache_draw(self):
+        s, g, L = self.s, self.g, self.L
+        cx, my = g.cx, g.my
+        m = L.moustache
+        bc = L.beard_color or L.hair_color
+        if not m:
+            return
+        if m == "neat":
+            d = P("M", cx - 34, my - 2, "C", cx - 28, my - 20, cx - 6, my - 20, cx, my - 12,
+                  "C", cx + 6, my - 20, cx + 28, my - 20, cx + 34, my - 2, "C", cx + 18, my - 8,
+                  cx - 18, my - 8, cx - 34, my - 2, "Z")
+        elif m == "huge":
+            d = P("M", cx, my - 22, "C", cx - 30, my - 34, cx - 74, my - 20, cx - 84, my + 18,
+                  "C", cx - 60, my + 4, cx - 40, my + 10, cx - 20, my + 4, "C", cx - 10, my,
+                  cx + 10, my, cx + 20, my + 4, "C", cx + 40, my + 10, cx + 60, my + 4, cx + 84,
+                  my + 18, "C", cx + 74, my - 20, cx + 30, my - 34, cx, my - 22, "Z")
+        elif m == "curly":
+            d = P("M", cx, my - 14, "C", cx - 20, my - 26, cx - 44, my - 18, cx - 52, my - 26,
+                  "C", cx - 64, my - 38, cx - 48, my - 50, cx - 42, my - 38, "C", cx - 50, my - 36,
+                  cx - 50, my - 28, cx - 40, my - 26, "C", cx - 34, my - 8, cx - 10, my - 2, cx,
+                  my - 6, "C", cx + 10, my - 2, cx + 34, my - 8, cx + 40, my - 26, "C", cx + 50,
+                  my - 28, cx + 50, my - 36, cx + 42, my - 38, "C", cx + 48, my - 50, cx + 64,
+                  my - 38, cx + 52, my - 26, "C", cx + 44, my - 18, cx + 20, my - 26, cx, my - 14,
+                  "Z")
+        elif m == "wispy":
+            d = P("M", cx - 30, my - 4, "C", cx - 24, my - 16, cx - 6, my - 16, cx, my - 10, "C",
+                  cx + 6, my - 16, cx + 24, my - 16, cx + 30, my - 4, "C", cx + 16, my - 8,
+                  cx - 16, my - 8, cx - 30, my - 4, "Z")
+        else:
+            return
+        s.path(d, fill=self.f(bc), **self.ol(4))
+
+    def mouth(self):
+        s, g, L = self.s, self.g, self.L
+        cx, my = g.cx, g.my
+        kind = self.pose.get("mouth", "smile")
+        dk = "#6e2429"
+        if kind == "smile":
+            s.path(P("M", cx - 20, my - 2, "C", cx - 10, my + 10, cx + 10, my + 10, cx + 20, my - 2),
+                   fill="none", **stroke_kw(INK, 4.5))
+        elif kind == "flat":
+            s.path(P("M", cx - 14, my + 2, "C", cx - 4, my + 5, cx + 4, my + 5, cx + 14, my + 2),
+                   fill="none", **stroke_kw(INK, 4.5))
+        elif kind == "pout":
+            s.path(P("M", cx - 16, my + 8, "C", cx - 8, my - 2, cx + 8, my - 2, cx + 16, my + 8),
+                   fill="none", **stroke_kw(INK, 4.5))
+            s.path(P("M", cx - 6, my + 12, "q", 6, 4, 12, 0), fill="none",
+                   **stroke_kw(dark(L.skin, 0.3), 3))
+        elif kind in ("open", "laugh", "grin"):
+            wd, dp = {"open": (24, 34), "laugh": (32, 46), "grin": (30, 24)}[kind]
+            top = my - 6
+            d = P("M", cx - wd, top, "C", cx - wd + 4, top + dp, cx + wd - 4, top + dp, cx + wd,
+                  top, "C", cx + wd / 3, top + 5, cx - wd / 3, top + 5, cx - wd, top, "Z")
+            s.path(d, fill=dk, **stroke_kw(INK, 4))
+            s.path(P("M", cx - wd + 6, top + 3, "C", cx - wd / 3, top + 9, cx + wd / 3, top + 9,
+                     cx + wd - 6, top + 3, "L", cx + wd - 9, top + 10, "C", cx + wd / 3, top + 15,
+                     cx - wd / 3, top + 15, cx - wd + 9, top + 10, "Z"), fill="#ffffff")
+            if kind != "grin":
+                s.ellipse(cx, top + dp * 0.62, wd * 0.48, dp * 0.16, fill="#e07a7e")
+        elif kind == "o":
+            s.ellipse(cx, my + 6, 11, 15, fill=dk, **stroke_kw(INK, 4))
+            s.ellipse(cx, my + 13, 6, 4, fill="#e07a7e")
+        self.moustache_draw()
+
+    def nose(self):
+        s, g, L = self.s, self.g, self.L
+        cx, y = g.cx, g.ey + 24
+        big = {"button": 1.0, "long": 1.35, "round": 1.25, "sharp": 1.2}.get(L.nose, 1.0)
+        if L.nose == "round":
+            s.ellipse(cx + 2, y + 14, 14, 11, fill=dark(L.skin, 0.07), **stroke_kw(dark(L.skin,
+                                                                                     0.4), 3))
+        else:
+            s.path(P("M", cx - 2, y - 6 * big, "C", cx + 6, y + 8 * big, cx + 12 * big, y + 16 * big,
+                     cx, y + 18 * big), fill="none", **stroke_kw(dark(L.skin, 0.4), 3.5))
+        s.ellipse(cx - 6, y + 6, 5, 3, fill="#ffffff", op=0.35)
+        if L.ink_nose:
+            s.ellipse(cx + 4, y + 16, 7, 5, fill="#2f3d6b", op=0.85)
+
+    def eyes(self):
+        s, g, L = self.s, self.g, self.L
+        kind = self.pose.get("eyes", "calm")
+        for k in (-1, 1):
+            x, y = g.cx + k * g.ex, g.ey
+            rx, ry = g.erx, g.ery
+            if kind in ("happy",):
+                s.path(P("M", x - rx, y + 4, "C", x - rx * 0.6, y - ry, x + rx * 0.6, y - ry, x + rx,
+                         y + 4), fill="none", **stroke_kw(INK, 5))
+                continue
+            if kind == "wide":
+                rx, ry = rx * 1.2, ry * 1.22
+            s.ellipse(x, y, rx, ry, fill="#ffffff", **stroke_kw(INK, 3.5))
+            dx = 0
+            if kind == "aside":
+                dx = -k * 0 - 6
+            ir = rx * (0.5 if kind == "wide" else 0.72)
+            iy = y + 2
+            s.circle(x + dx, iy, ir, fill=s.rad([(0, light(L.eye_color, 0.3)),
+                                                 (1, dark(L.eye_color, 0.2))]))
+            s.circle(x + dx, iy, ir * 0.5, fill="#1c1416")
+            s.circle(x + dx - ir * 0.35, iy - ir * 0.4, ir * 0.3, fill="#ffffff")
+            if kind in ("calm", "aside", "down"):
+                lid = {"calm": 0.3, "aside": 0.48, "down": 0.6}[kind]
+                ly = y - ry + 2 * ry * lid
+                s.path(P("M", x - rx - 2, y - 2, "C", x - rx - 2, y - ry - 6, x + rx + 2, y - ry - 6,
+                         x + rx + 2, y - 2, "L", x + rx + 2, ly, "C", x + rx * 0.4, ly - 3,
+                         x - rx * 0.4, ly - 3, x - rx - 2, ly, "Z"), fill=s.soft(L.skin, 0.05))
+                s.path(P("M", x - rx - 1, ly, "C", x - rx * 0.4, ly - 3, x + rx * 0.4, ly - 3, x + rx
+                         + 1, ly), fill="none", **stroke_kw(INK, 4.5))
+            else:
+                s.path(P("M", x - rx - 1, y - 2, "C", x - rx, y - ry - 4, x + rx, y - ry - 4,
+                         x + rx + 1, y - 2), fill="none", **stroke_kw(INK, 5))
+            if L.lashes:
+                s.path(P("M", x + k * rx, y - ry * 0.4, "l", k * 8, -6), fill="none",
+                       **stroke_kw(INK, 3.5))
+        if self.pose.get("sweat"):
+            x, y = g.cx + g.w - 6, g.top + 50
+            s.path(P("M", x, y, "C", x - 10, y + 16, x - 6, y + 26, x, y + 26, "C", x + 6, y + 26,
+                     x + 10, y + 16, x, y, "Z"), fill="#bfe4ff", **stroke_kw(INK, 3))
+
+    def brows(self):
+        s, g, L = self.s, self.g, self.L
+        kind = self.pose.get("brows", "calm")
+        bc = L.brow_color or dark(L.hair_color, 0.25)
+        raise_ = {"calm": 0, "up": 10, "high": 18, "down": -4, "sad": 4}.get(kind, 0)
+        for k in (-1, 1):
+            x, y = g.cx + k * g.ex, g.ey - g.ery - 12 - raise_
+            inner = (x - k * 16, y + (8 if kind == "down" else (-6 if kind == "sad" else 2)))
+            outer = (x + k * 18, y + (2 if kind != "sad" else 8))
+            mid = (x, y - (8 if kind in ("up", "high") else 5))
+            d = P("M", inner[0], inner[1], "Q", mid[0], mid[1] - 4, outer[0], outer[1])
+            wdt = 8 if L.age != "old" else 10
+            s.path(d, fill="none", **stroke_kw(bc, wdt))
+
+    def glasses(self):
+        s, g, L = self.s, self.g, self.L
+        if not L.glasses:
+            return
+        fc = self.olc if self.sil else "#3b2b22"
+        if L.glasses == "round":
+            for k in (-1, 1):
+                s.circle(g.cx + k * g.ex, g.ey + 1, g.erx + 9, fill="#ffffff", fo=0.18 if not self.sil
+                         else 0, stroke=fc, sw=4.5)
+            s.path(P("M", g.cx - g.ex + g.erx + 9, g.ey - 2, "Q", g.cx, g.ey - 10, g.cx + g.ex - g.erx
+                     - 9, g.ey - 2), fill="none", stroke=fc, sw=4.5)
+        elif L.glasses == "halfmoon":
+            for k in (-1, 1):
+                x, y = g.cx + k * g.ex, g.ey + 8
+                s.path(P("M", x - 22, y, "L", x + 22, y, "C", x + 20, y + 24, x - 20, y + 24, x - 22, y,
+                         "Z"), fill="#ffffff", fo=0.2 if not self.sil else 0, stroke=fc, sw=4)
+            s.path(P("M", g.cx - g.ex + 22, g.ey + 8, "Q", g.cx, g.ey + 2, g.cx + g.ex - 22, g.ey + 8),
+                   fill="none", stroke=fc, sw=4)
+        for k in (-1, 1):
+            s.line(g.cx + k * (g.ex + g.erx + 8), g.ey, g.cx + k * (g.w - 2), g.ey + 4, stroke=fc,
+                   sw=4)
+
+    def mask(self):
+        s, g, L = self.s, self.g, self.L
+        cx, cy, w, ey = g.cx, g.cy, g.w, g.ey
+        d = P("M", cx - w - 4, ey - 34, "C", cx - 40, ey - 46, cx + 40, ey - 46, cx + w + 4, ey - 34,
+              "L", cx + w, ey + 22, "C", cx + 60, ey + 30, cx + 24, ey + 26, cx + 10, ey + 40, "L",
+              cx, ey + 30, "L", cx - 10, ey + 40, "C", cx - 24, ey + 26, cx - 60, ey + 30, cx - w,
+              ey + 22, "Z")
+        s.path(d, fill=self.fillc if self.sil else s.lin([(0, "#b5bcc6"), (0.5, "#7c8591"),
+                                                   (1, "#4d545e")]), **self.ol(4.5))
+        if self.sil:
+            return
+        for k in (-1, 1):
+            s.ellipse(cx + k * g.ex, ey, g.erx + 7, g.ery + 5, fill="#15181d")
+            for (dx, dy) in ((70, -24), (76, 12)):
+                s.circle(cx + k * dx, ey + dy, 4, fill="#d9dee5", **stroke_kw(INK, 2))
+        s.path(P("M", cx - 60, ey - 36, "C", cx - 20, ey - 42, cx + 20, ey - 42, cx + 60, ey - 36),
+               fill="none", stroke="#ffffff", sw=4, op=0.4, lc="round")
+
+    def hair_front(self):
+        s, g, L = self.s, self.g, self.L
+        cx, cy, w, top = g.cx, g.cy, g.w, g.top
+        st = L.hair
+        hc = L.hair_color
+        if L.hood == "up":
+            # the hood's rim framing the face
+            d = P("M", cx - w - 34, g.chin - 10, "C", cx - w - 40, cy - 60, cx - w + 10, top - 40,
+                  cx, top - 40, "C", cx + w - 10, top - 40, cx + w + 40, cy - 60, cx + w + 34,
+                  g.chin - 10, "L", cx + w + 4, g.chin - 30, "C", cx + w + 10, cy - 40, cx + w - 20,
+                  top + 10, cx, top + 14, "C", cx - w + 20, top + 10, cx - w - 10, cy - 40, cx - w
+                  - 4, g.chin - 30, "Z")
+            if st in ("braid1", "center") or True:
+                # a little hair showing under the hood
+                s.path(P("M", cx - w + 8, cy - 10, "C", cx - w + 10, top + 20, cx - 10, top + 20,
+                         cx, top + 30, "C", cx + 10, top + 20, cx + w - 10, top + 20, cx + w - 8,
+                         cy - 10, "C", cx + 40, cy - 56, cx - 40, cy - 56, cx - w + 8, cy - 10, "Z"),
+                       fill=self.f(hc), **self.ol(4))
+            s.path(d, fill=self.f(L.hood_color), **self.ol(4.5))
+            if not self.sil:
+                s.path(P("M", cx - w - 20, g.chin - 20, "C", cx - w - 20, cy - 50, cx - w + 20,
+                         top - 26, cx, top - 26), fill="none", **stroke_kw(light(L.hood_color, 0.2),
+                                                                           4), op=0.7)
+            return
+        e_side = {"short": (6, cy - 16), "neat": (6, cy - 16), "combed": (8, cy - 22),
+                  "cropped": (3, cy - 26), "spiky": (8, cy - 10), "mop": (12, cy + 6),
+                  "shaggy_tail": (12, cy + 20), "shaggy": (12, cy + 30), "quiff": (6, cy - 20),
+                  "long": (10, cy + 30), "ribbon": (10, cy + 20), "bob": (14, cy + 60),
+                  "braids": (6, cy), "braid1": (6, cy), "pigtails": (8, cy), "bun": (6, cy - 4),
+                  "bun_low": (6, cy - 4), "mane": (12, cy + 10), "curly": (8, cy - 10),
+                  "curls": (8, cy - 10), "wispy": (0, 0), "bald": (0, 0),
+                  "under_cap": (6, cy - 10)}
+        if st not in e_side:
+            raise ValueError(f"unknown hair style {st!r}")
+        e, side = e_side[st]
+        fy = cy - 52       # fringe height on the forehead
+        if st in ("bald",):
+            if not self.sil:
+                s.ellipse(cx - 34, top + 30, 26, 12, fill="#ffffff", op=0.35,
+                          transform=f"rotate(-20 {n(cx - 34)} {n(top + 30)})")
+            return
+        if st == "wispy":
+            for k in (-1, 1):
+                for i in range(3):
+                    x = cx + k * (w + 4)
+                    y = cy - 20 + i * 14
+                    s.path(P("M", x - k * 6, y, "q", k * 20, -8, k * 24, 8), fill="none",
+                           **stroke_kw(self.olc if self.sil else INK, 9))
+                    s.path(P("M", x - k * 6, y, "q", k * 20, -8, k * 24, 8), fill="none",
+                           **stroke_kw(self.flat(hc), 5))
+            return
+        outer = cap_outer(g, e, side, {"combed": 18, "short": 6, "cropped": 0}.get(st, 0))
+        if st == "short":
+            fr = ["L", cx + w - 4, side, "L", cx + w - 10, fy + 6, "L", cx + 44, fy - 8, "L", cx + 30,
+                  fy + 6, "L", cx + 10, fy - 10, "L", cx - 4, fy + 8, "L", cx - 22, fy - 6, "L",
+                  cx - 40, fy + 4, "C", cx - 60, fy, cx - w + 6, fy + 4, cx - w + 4, side, "Z"]
+        elif st in ("neat", "under_cap"):
+            fr = ["L", cx + w - 4, side, "C", cx + w - 4, fy, cx + 40, fy - 10, cx + 10, fy - 4,
+                  "L", cx - 6, fy + 8, "L", cx - 14, fy - 2, "C", cx - 40, fy, cx - w + 6, fy + 4,
+                  cx - w + 4, side, "Z"]
+        elif st == "combed":
+            fr = ["L", cx + w - 4, side, "C", cx + w - 8, top + 30, cx + 30, top + 22, cx, top + 26,
+                  "C", cx - 30, top + 22, cx - w + 8, top + 30, cx - w + 4, side, "Z"]
+        elif st == "cropped":
+            fr = ["L", cx + w - 2, side, "C", cx + w - 10, fy - 8, cx + 30, fy - 14, cx, fy - 6,
+                  "C", cx - 30, fy - 14, cx - w + 10, fy - 8, cx - w + 2, side, "Z"]
+        elif st == "spiky":
+            fr = ["L", cx + w - 4, side, "L", cx + w - 14, fy + 8, "L", cx + 40, fy - 6, "L",
+                  cx + 24, fy + 10, "L", cx + 6, fy - 4, "L", cx - 12, fy + 12, "L", cx - 28, fy - 2,
+                  "L", cx - 48, fy + 10, "L", cx - w + 10, fy, "L", cx - w + 4, side, "Z"]
+            outer = ["M", cx - w - e, side, "L", cx - w - e, cy - 30, "L", cx - w - 24, top + 10,
+                     "L", cx - w + 10, top + 4, "L", cx - 50, top - 40, "L", cx - 30, top - 6, "L",
+                     cx - 6, top - 52, "L", cx + 10, top - 12, "L", cx + 40, top - 46, "L", cx + 48,
+                     top - 4, "L", cx + w + 10, top - 18, "L", cx + w, top + 20, "L", cx + w + 22,
+                     cy - 40, "L", cx + w + e, side]
+        elif st in ("mop", "shaggy", "shaggy_tail", "mane"):
+            r = Rng("mop" + hc)
+            fr = ["L", cx + w - 2, side]
+            nseg = 7
+            for i in range(nseg + 1):
+                t = i / nseg
+                x = cx + w - 10 - t * (2 * w - 20)
+                y = fy + (14 if st == "mop" else 2) + (10 if i % 2 else -8) + r.uni(-3, 3)
+                fr += ["L", x, y]
+            fr += ["L", cx - w + 2, side, "Z"]
+        elif st == "quiff":
+            outer = ["M", cx - w - e, side, "L", cx - w - e, cy - 20, "C", cx - w - e, top + 10,
+                     cx - 40, top - 18, cx - 6, top - 30, "C", cx + 30, top - 60, cx + w + 30, top
+                     - 50, cx + w + 20, top + 6, "C", cx + w + 16, top + 20, cx + w + e, cy - 40,
+                     cx + w + e, side]
+            fr = ["L", cx + w - 4, side, "C", cx + w - 8, fy - 10, cx + 50, fy - 30, cx + 20,
+                  top + 30, "C", cx, fy - 10, cx - 40, fy - 14, cx - w + 4, side, "Z"]
+        elif st in ("long", "braids", "braid1", "pigtails", "ribbon", "bun", "bun_low"):
+            fr = ["L", cx + w - 4, side, "C", cx + w - 8, fy - 10, cx + 30, fy - 30, cx + 4,
+                  top + 24, "C", cx - 14, fy - 14, cx - w + 8, fy - 6, cx - w + 4, side, "Z"]
+        elif st == "bob":
+            fr = ["L", cx + w - 6, side, "C", cx + w - 10, cy, cx + w - 12, fy + 10, cx + w - 24,
+                  fy + 4, "C", cx + 30, fy - 8, cx - 10, fy, cx - w + 10, fy + 20, "C", cx - w + 8,
+                  cy, cx - w + 6, cy + 20, cx - w + 6, side, "Z"]
+        elif st in ("curly", "curls"):
+            fr = ["L", cx + w - 4, side, "L", cx - w + 4, side, "Z"]
+        s.path(P(*outer, *fr), fill=self.f(hc), **self.ol(4.5))
+        if st in ("curly", "curls"):
+            r = Rng(hc + "front")
+            big = 24 if st == "curly" else 19
+            for i in range(7):
+                t = i / 6
+                x = cx - w + 14 + t * (2 * w - 28)
+                y = fy + 2 - 18 * math.sin(t * math.pi) + r.uni(-4, 4)
+                s.circle(x, y, big + r.uni(-3, 3), fill=self.f(hc), **self.ol(4))
+            for i in range(5):
+                t = i / 4
+                x = cx - w + 30 + t * (2 * w - 60)
+                y = top + 6 + 10 * abs(t - 0.5) + r.uni(-4, 4)
+                s.circle(x, y, big + r.uni(0, 4), fill=self.f(hc), **self.ol(4))
+        if not self.sil:
+            # shine and strands
+            s.path(P("M", cx - w * 0.6, top + 22, "C", cx - w * 0.3, top + 4, cx + w * 0.1, top,
+                     cx + w * 0.3, top + 6), fill="none", **stroke_kw(light(hc, 0.35), 6),
+                   op=0.7)
+            if L.streak and st not in ("mane",):
+                s.path(P("M", cx - w * 0.7, top + 40, "C", cx - w * 0.5, top + 10, cx - w * 0.1,
+                         top + 4, cx + w * 0.2, top + 14), fill="none", **stroke_kw(L.streak, 6),
+                       op=0.85)
+            if st == "combed":
+                for i in range(4):
+                    x = cx - 50 + i * 32
+                    s.path(P("M", x, top + 22, "C", x + 4, top, x + 10, top - 6, x + 14, top - 4),
+                           fill="none", **stroke_kw(dark(hc, 0.3), 3))
+            if st == "quiff":
+                s.path(P("M", cx - 10, top - 20, "C", cx + 30, top - 46, cx + 70, top - 40, cx + 84,
+                         top - 20), fill="none", **stroke_kw(light(hc, 0.45), 5), op=0.8)
+        if L.cord and st == "shaggy_tail" and not self.sil:
+            s.rect(cx + w + 4, cy + 26, 22, 12, rx=4, fill=L.cord, **stroke_kw(INK, 3),
+                   transform=f"rotate(30 {n(cx + w + 15)} {n(cy + 32)})")
+        if L.ribbon and st == "ribbon" and not self.sil:
+            x, y = cx + w - 20, top + 26
+            s.path(P("M", x, y, "L", x - 26, y - 20, "L", x - 22, y + 14, "Z", "M", x, y, "L",
+                     x + 26, y - 16, "L", x + 20, y + 18, "Z"), fill=s.soft(L.ribbon),
+                   **stroke_kw(INK, 3.5))
+            s.circle(x, y, 8, fill=L.ribbon, **stroke_kw(INK, 3))
+
+    def hat(self):
+        s, g, L = self.s, self.g, self.L
+        cx, cy, w, top = g.cx, g.cy, g.w, g.top
+        h = L.hat
+        hcol = L.hat_color
+        if L.crown and not self.sil:
+            r = Rng("crown")
+            for i in range(9):
+                t = i / 8
+                a = math.pi * (1.1 + 0.8 * t)
+                x = cx + math.cos(a) * (w + 6)
+                y = cy - 20 + math.sin(a) * (cy - top + 4)
+                s.ellipse(x, y + 6, 12, 6, fill="#5f9e4b", **stroke_kw(INK, 2.5),
+                          transform=f"rotate({n(math.degrees(a) + 90)} {n(x)} {n(y + 6)})")
+                col = ("#f4f1ff", "#f6c4d8", "#ffe27a")[i % 3]
+                for j in range(5):
+                    b = j * 2 * math.pi / 5
+                    s.circle(x + math.cos(b) * 7, y + math.sin(b) * 7, 6.5, fill=col,
+                             **stroke_kw(INK, 2))
+                s.circle(x, y, 4.5, fill="#f0a830")
+        elif L.crown:
+            for i in range(9):
+                t = i / 8
+                a = math.pi * (1.1 + 0.8 * t)
+                s.circle(cx + math.cos(a) * (w + 6), cy - 20 + math.sin(a) * (cy - top + 4), 12,
+                         fill=self.fillc, **self.ol(3))
+        if not h:
+            return
+        if h in ("cap", "cap_big"):
+            big = h == "cap_big"
+            lean = 10 if big else 0
+            grow = 16 if big else 4
+            ty = top - (30 if big else 18)
+            crown = P("M", cx - w - grow, cy - 36, "C", cx - w - grow - 6, ty - 10, cx - 30, ty - 34,
+                      cx + 10, ty - 30, "C", cx + w + grow + 20, ty - 20, cx + w + grow + 14,
+                      cy - 50, cx + w + grow, cy - 36, "Z")
+            with s.g(transform=f"rotate({n(lean)} {n(cx)} {n(cy)})"):
+                s.path(crown, fill=self.f(hcol), **self.ol(4.5))
+                s.path(P("M", cx - w - grow + 4, cy - 38, "C", cx - 40, cy - 30 + (10 if big else
+                                                                                   0), cx + 30,
+                         cy - 36, cx + w + grow, cy - 38, "C", cx + w + 50, cy - 34, cx + w + 66,
+                         cy - 16, cx + w + 40, cy - 12, "C", cx + 20, cy - 20, cx - 40, cy - 18,
+                         cx - w - grow + 4, cy - 38, "Z"), fill=self.f(dark(hcol, 0.15)),
+                       **self.ol(4))
+                if not self.sil:
+                    s.circle(cx + 4, ty - 28, 7, fill=dark(hcol, 0.2), **stroke_kw(INK, 3))
+                    s.path(P("M", cx - 20, ty - 18, "C", cx - 10, cy - 60, cx - 8, cy - 50, cx - 4,
+                             cy - 40), fill="none", **stroke_kw(dark(hcol, 0.25), 3))
+        elif h == "straw":
+            s.ellipse(cx, cy - 58, w + 70, 26, fill=self.f("#e3c064"), **self.ol(4.5))
+            s.path(P("M", cx - w + 6, cy - 60, "C", cx - w + 4, top - 50, cx + w - 4, top - 50,
+                     cx + w - 6, cy - 60, "Z"), fill=self.f("#e8c76c"), **self.ol(4.5))
+            if not self.sil:
+                s.path(P("M", cx - w + 6, cy - 72, "C", cx - 20, cy - 64, cx + 20, cy - 64,
+                         cx + w - 6, cy - 72, "L", cx + w - 8, cy - 60, "C", cx + 20, cy - 52,
+                         cx - 20, cy - 52, cx - w + 6, cy - 60, "Z"), fill=L.hat_band or "#9b3b2a")
+                r = Rng("straw")
+                for i in range(10):
+                    a = r.uni(0, math.pi * 2)
+                    rr = r.uni(w + 20, w + 60)
+                    x, y = cx + math.cos(a) * rr, cy - 58 + math.sin(a) * 20
+                    s.line(x, y, x + 10, y + 2, stroke="#b08a34", sw=2)
+        elif h == "bowler":
+            s.ellipse(cx, cy - 56, w + 30, 16, fill=self.f(hcol), **self.ol(4.5))
+            s.path(P("M", cx - w + 6, cy - 58, "C", cx - w, top - 70, cx + w, top - 70, cx + w - 6,
+                     cy - 58, "Z"), fill=self.f(hcol), **self.ol(4.5))
+            if not self.sil:
+                s.path(P("M", cx - w + 6, cy - 70, "C", cx - 20, cy - 62, cx + 20, cy - 62, cx + w - 6,
+                         cy - 70, "L", cx + w - 6, cy - 58, "C", cx + 20, cy - 50, cx - 20, cy - 50,
+                         cx - w + 6, cy - 58, "Z"), fill=L.hat_band or "#7a2a2a")
+                s.path(P("M", cx - 40, top - 40, "C", cx - 20, top - 56, cx + 10, top - 58, cx + 30,
+                         top - 52), fill="none", **stroke_kw(light(hcol, 0.4), 5), op=0.6)
+        elif h == "paper":
+            s.path(P("M", cx - w - 4, cy - 50, "L", cx - w + 14, top - 40, "C", cx - 20, top - 52,
+                     cx + 20, top - 52, cx + w - 14, top - 40, "L", cx + w + 4, cy - 50, "C",
+                     cx + 30, cy - 42, cx - 30, cy - 42, cx - w - 4, cy - 50, "Z"),
+                   fill=self.f("#f6f2ea", 0.08), **self.ol(4.5))
+            if not self.sil:
+                s.path(P("M", cx - w + 2, cy - 64, "C", cx - 30, cy - 56, cx + 30, cy - 56,
+                         cx + w - 2, cy - 64), fill="none", **stroke_kw(L.hat_band or "#e0505a",
+                                                                           7))
+        if h == "cap_big" and L.hair == "mop":
+            # the mop escapes from under the cap at both sides
+            for k in (-1, 1):
+                for j in range(3):
+                    x0 = cx + k * (w - 4)
+                    y0 = (cy - 30 + j * 14) if k < 0 else (cy - 6 + j * 12)
+                    s.poly([(x0, y0), (x0 + k * 28, y0 + 4 + j * 2), (x0 + k * 2, y0 + 13)],
+                           fill=self.f(L.hair_color), **self.ol(3.5))
+
+    # hands --------------------------------------------------------------------------------
+    def hands(self):
+        s, g, L, pose = self.s, self.g, self.L, self.pose
+        kind = pose.get("hands", "none")
+        skin = L.skin
+        sleeve = L.sleeve or self._outer_colour()
+        cuff = L.cuff or None
+        if kind == "raise":
+            self.hand(86, 392, 0.9, -14, "open", sleeve, cuff)
+        elif kind == "point":
+            self.hand(80, 400, 0.9, -20, "point", sleeve, cuff)
+        elif kind == "thumb":
+            self.hand(80, 396, 0.9, -8, "thumb", sleeve, cuff)
+        elif kind == "both_up":
+            self.hand(76, 372, 0.85, -24, "spread", sleeve, cuff)
+            self.hand(324, 372, 0.85, 24, "spread", sleeve, cuff, True)
+        elif kind == "cross":
+            self._arms_crossed(sleeve, skin)
+        elif kind == "chin":
+            self.hand(300, 410, 0.85, 20, "fist", sleeve, cuff, True)
+        # props held in a fist
+        if L.prop == "ladle":
+            x, y = 322, 446
+            s.path(P("M", x + 4, y + 20, "L", x + 30, y - 150), fill="none", **self.ol(16))
+            s.path(P("M", x + 4, y + 20, "L", x + 30, y - 150), fill="none",
+                   **stroke_kw(self.flat("#b9bec6"), 9))
+            s.path(P("M", x + 6, y - 160, "C", x + 8, y - 210, x + 70, y - 210, x + 72, y - 160,
+                     "Z"), fill=self.f("#c8ccd3"), **self.ol(4.5))
+            self.hand(x, y, 0.8, 8, "fist", sleeve, cuff, True)
+        elif L.prop in ("staff", "crook"):
+            self.hand(334, 430, 0.8, 4, "fist", sleeve, cuff, True)
+        elif L.prop == "lantern":
+            x, y = 330, 336
+            self.hand(x, y, 0.7, -22, "fist", sleeve, cuff, True)
+            lx, ly = x, y + 64
+            s.path(P("M", x, y + 14, "L", lx, ly - 30), fill="none", **self.ol(5))
+            if not self.sil:
+                s.circle(lx, ly + 10, 80, fill=s.rad([(0, L.glow, 0.6), (1, L.glow, 0)]))
+            s.path(P("M", lx - 14, ly - 24, "C", lx - 14, ly - 42, lx + 14, ly - 42, lx + 14,
+                     ly - 24), fill="none", **self.ol(5))
+            s.path(P("M", lx - 24, ly - 22, "L", lx + 24, ly - 22, "L", lx + 28, ly + 48, "L",
+                     lx - 28, ly + 48, "Z"), fill=self.flat("#3f3a2e"), **self.ol(4))
+            s.rect(lx - 17, ly - 14, 34, 52, rx=7, fill=self.fillc if self.sil else s.rad(
+                [(0, "#fffbe0"), (0.6, light(L.glow, 0.3)), (1, L.glow)]), **self.ol(3))
+            s.rect(lx - 30, ly + 44, 60, 10, rx=4, fill=self.flat("#3f3a2e"), **self.ol(3.5))
+
+    def _outer_colour(self):
+        gs = self.L.garments or []
+        for gm in reversed(gs):
+            if gm["kind"] in ("coat", "cloak", "shirt", "dress", "tunic", "fur"):
+                return gm["color"]
+        return "#e9e0cf"
+
+    def _arms_crossed(self, sleeve, skin):
+        s, g = self.s, self.g
+        cx, y = g.cx, g.sy + 30
+        sc = self.flat(dark(sleeve, 0.06))
+        for k, dy in ((-1, 0), (1, 20)):
+            d = P("M", cx - k * (g.sw + 4), y + 60 + dy, "C", cx - k * 60, y - 6 + dy, cx + k * 40,
+                  y - 6 + dy, cx + k * 96, y + 4 + dy)
+            s.path(d, fill="none", **self.ol(48 + 9))
+            s.path(d, fill="none", **stroke_kw(sc, 48))
+            if not self.sil:
+                s.path(d, fill="none", **stroke_kw(light(sleeve, 0.12), 16), op=0.5)
+            hx = cx + k * 104
+            s.ellipse(hx, y + 4 + dy, 21, 25, fill=self.f(skin, 0.06), **self.ol(4))
+            if not self.sil:
+                for j in range(3):
+                    s.path(P("M", hx - k * 18, y - 10 + dy + j * 10, "l", k * 12, 2), fill="none",
+                           **stroke_kw(dark(skin, 0.35), 3))
+
+
+
+# ---------------------------------------------------------------------------- cards and posters
+
+def padlock(s: Svg, x, y, scale=1.0):
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(scale)})"):
+        s.circle(0, 8, 78, fill=s.rad([(0, "#ffd98a", 0.35), (1, "#ffd98a", 0)]))
+        arc = P("M", -28, -6, "L", -28, -34, "C", -28, -74, 28, -74, 28, -34, "L", 28, -6)
+        s.path(arc, fill="none", **stroke_kw(INK, 24))
+        s.path(arc, fill="none", **stroke_kw("#aeb6c2", 15))
+        s.path(P("M", -22, -40, "C", -20, -62, 0, -66, 12, -60), fill="none",
+               **stroke_kw("#eef2f6", 5), op=0.8)
+        s.rect(-48, -12, 96, 76, rx=16, fill=s.lin([(0, "#ffe08a"), (0.55, "#e2a93a"),
+                                                    (1, "#a86e1e")]), **stroke_kw(INK, 5))
+        s.rect(-38, -4, 76, 10, rx=5, fill="#fff3c4", op=0.6)
+        s.circle(0, 20, 11, fill="#3a2412")
+        s.path(P("M", -6, 24, "L", 6, 24, "L", 9, 46, "L", -9, 46, "Z"), fill="#3a2412")
+
+
+def hourglass(s: Svg, x, y, scale=1.0):
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(scale)})"):
+        s.circle(0, 0, 56, fill=s.lin([(0, "#3a5b7a"), (1, "#1d2c44")]), **stroke_kw("#cfe6ff", 5))
+        s.rect(-30, -40, 60, 10, rx=4, fill="#d9b35a", **stroke_kw(INK, 3))
+        s.rect(-30, 30, 60, 10, rx=4, fill="#d9b35a", **stroke_kw(INK, 3))
+        s.path(P("M", -22, -30, "L", 22, -30, "C", 22, -12, 6, -6, 6, 0, "C", 6, 6, 22, 12, 22, 30,
+                 "L", -22, 30, "C", -22, 12, -6, 6, -6, 0, "C", -6, -6, -22, -12, -22, -30, "Z"),
+               fill="#e8f6ff", fo=0.85, **stroke_kw(INK, 3.5))
+        s.path(P("M", -14, -20, "L", 14, -20, "L", 0, -4, "Z"), fill="#ffd27f")
+        s.path(P("M", -16, 28, "C", -10, 16, 10, 16, 16, 28, "Z"), fill="#ffd27f")
+        s.line(0, -4, 0, 20, stroke="#ffd27f", sw=2.5)
+
+
+def question_mark(s: Svg, x, y, scale=1.0, col="#bfe0ff"):
+    d = P("M", -30, -36, "C", -30, -82, 34, -86, 34, -40, "C", 34, -10, 0, -8, 0, 20)
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(scale)})"):
+        s.circle(0, 0, 90, fill=s.rad([(0, col, 0.45), (1, col, 0)]))
+        s.path(d, fill="none", **stroke_kw(INK, 34))
+        s.path(d, fill="none", **stroke_kw(col, 22))
+        s.circle(0, 52, 16, fill=col, **stroke_kw(INK, 6))
+
+
+def draw_card(s: Svg, L: Look, kind: str, poses: dict):
+    locked = kind == "locked"
+    top, bot = ("#3b3f6e", "#17192e") if locked else ("#1f5a66", "#14213a")
+    s.rect(8, 8, 384, 484, rx=30, fill=s.lin([(0, top), (1, bot)]))
+    glow = "#8fa6ff" if locked else "#7fe0d6"
+    s.circle(200, 230, 190, fill=s.rad([(0, glow, 0.85), (0.6, glow, 0.3), (1, glow, 0)]))
+    r = Rng("card" + kind)
+    for i in range(18):
+        s.circle(r.uni(30, 370), r.uni(30, 300), r.uni(1.5, 3.5), fill="#ffffff",
+                 op=round(r.uni(0.2, 0.7), 2))
+    with s.g(transform="translate(14 16) scale(0.94)"):
+        Portrait(s, L, poses["listen"], sil=True, rim=True).draw()
+        Portrait(s, L, poses["listen"], sil=True).draw()
+    # frame on top of the figure
+    frame = "#e2b851" if locked else "#8fd6d0"
+    s.rect(8, 8, 384, 484, rx=30, fill="none", **stroke_kw(INK, 12))
+    s.rect(8, 8, 384, 484, rx=30, fill="none", **stroke_kw(frame, 7))
+    s.rect(20, 20, 360, 460, rx=22, fill="none", stroke=light(frame, 0.4), sw=2, op=0.7)
+    for (x, y) in ((30, 30), (370, 30), (30, 470), (370, 470)):
+        s.circle(x, y, 7, fill=frame, **stroke_kw(INK, 3))
+    if locked:
+        padlock(s, 200, 392, 1.0)
+    else:
+        question_mark(s, 200, 250, 0.9)
+        hourglass(s, 200, 420, 0.85)
+
+
+def parchment_shape(rng: Rng, x0, y0, x1, y1, jag=6):
+    pl = []
+    steps = 16
+    for i in range(steps):
+        pl.append((x0 + (x1 - x0) * i / steps, y0 + rng.uni(-jag, jag)))
+    for i in range(steps):
+        pl.append((x1 + rng.uni(-jag, jag), y0 + (y1 - y0) * i / steps))
+    for i in range(steps):
+        pl.append((x1 - (x1 - x0) * i / steps, y1 + rng.uni(-jag, jag)))
+    for i in range(steps):
+        pl.append((x0 + rng.uni(-jag, jag), y1 - (y1 - y0) * i / steps))
+    return pl
+
+
+def draw_poster(s: Svg, L: Look, poses: dict, aged: bool):
+    r = Rng("poster" + L.hair_color + L.skin)
+    paper = "#c49a5c" if aged else "#ead7a6"
+    s.poly(parchment_shape(r, 18, 18, 482, 662, 7), fill=dark(paper, 0.45), op=0.5,
+           transform="translate(6 8)")
+    s.poly(parchment_shape(r, 18, 18, 482, 662, 7),
+           fill=s.rad([(0, light(paper, 0.12)), (0.8, paper), (1, dark(paper, 0.22))], 50, 45, 70),
+           **stroke_kw(dark(paper, 0.5), 3))
+    for i in range(7 if aged else 3):
+        s.ellipse(r.uni(60, 440), r.uni(60, 620), r.uni(20, 60), r.uni(14, 40),
+                  fill=dark(paper, 0.3), op=0.18)
+    # the header ribbon with three stars
+    band = "#7e2a20" if not aged else "#5e2a1a"
+    s.path(P("M", 40, 60, "L", 76, 78, "L", 40, 96, "L", 80, 96, "Z"), fill=dark(band, 0.3),
+           **stroke_kw(INK, 3))
+    s.path(P("M", 460, 60, "L", 424, 78, "L", 460, 96, "L", 420, 96, "Z"), fill=dark(band, 0.3),
+           **stroke_kw(INK, 3))
+    s.rect(66, 42, 368, 72, rx=8, fill=s.soft(band), **stroke_kw(INK, 4))
+    s.rect(76, 52, 348, 52, rx=5, fill="none", stroke="#f0c96a", sw=2.5, op=0.8)
+    for i, x in enumerate((150, 250, 350)):
+        star(s, x, 78, 22 if i == 1 else 17, "#f3cf5a")
+    # portrait in its frame
+    s.rect(62, 138, 376, 396, rx=6, fill=dark(paper, 0.55), op=0.35, transform="translate(5 6)")
+    s.rect(62, 138, 376, 396, rx=6, fill=s.lin([(0, "#d9c08a"), (1, "#b89660")]),
+           **stroke_kw("#5a3a1e", 6))
+    with s.g(transform="translate(95.2 141.6) scale(0.78)"):
+        Portrait(s, L, poses["listen"]).draw()
+    s.rect(65, 141, 370, 390, fill="#8a5a20", op=0.12)
+    s.rect(62, 138, 376, 396, rx=6, fill="none", **stroke_kw("#5a3a1e", 6))
+    # reward: a row of coins and lines of writing drawn as strokes
+    for i in range(5):
+        x = 150 + i * 50
+        s.ellipse(x, 578, 20, 9, fill="#a8741e", **stroke_kw(INK, 2.5))
+        s.ellipse(x, 572, 20, 9, fill=s.lin([(0, "#ffe48a"), (1, "#d19a2a")]), **stroke_kw(INK, 2.5))
+    for (y, w) in ((612, 300), (632, 240)):
+        s.line(250 - w / 2, y, 250 + w / 2, y, stroke="#6a4a2a", sw=5, op=0.55, lc="round")
+    for (x, y) in ((40, 34), (460, 34), (40, 646), (460, 646)):
+        s.circle(x + 2, y + 3, 9, fill="#000000", op=0.25)
+        s.circle(x, y, 9, fill=s.rad([(0, "#e0e4ea"), (1, "#6a707a")]), **stroke_kw(INK, 2.5))
+    s.path(P("M", 30, 360, "C", 180, 340, 320, 380, 470, 350), fill="none", stroke="#ffffff",
+           sw=3, op=0.25)
+    if aged:
+        s.path(P("M", 482, 18, "L", 420, 18, "L", 482, 90, "Z"), fill=dark(paper, 0.3),
+               **stroke_kw(dark(paper, 0.55), 3))
+
+
+def star(s: Svg, x, y, r, col, empty=False, outline=INK, ow=3.5):
+    pl = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pl.append((x + math.cos(a) * rr, y + math.sin(a) * rr))
+    if empty:
+        s.poly(pl, fill=col, **stroke_kw(outline, ow))
+    else:
+        s.poly(pl, fill=s.lin([(0, light(col, 0.35)), (1, dark(col, 0.15))]),
+               **stroke_kw(outline, ow))
+
+
+# ---------------------------------------------------------------------------- hand signs
+
+HAND_SKIN = "#f3c9a4"
+
+# name, hand pose, angle, badge colour, emblem
+SIGNS = [
+    ("lantern", "point", 0, "#f0952e"),
+    ("key", "side", 0, "#e3bd3c"),
+    ("bell", "shaka", 0, "#b0703a"),
+    ("wave", "wave", -38, "#3c95dc"),
+    ("flame", "three", 0, "#dc3f36"),
+    ("stone", "fist", 0, "#868c96"),
+    ("moon", "cup", 0, "#8466d2"),
+    ("star", "spread", 0, "#2f4b9e"),
+    ("wheel", "ring", 0, "#4fa446"),
+    ("knot", "cross", 0, "#1fa2a8"),
+    ("feather", "vee", 0, "#df6f86"),
+    ("door", "flat", 0, "#93304f"),
+]
+
+
+def emblem(s: Svg, kind: str, x, y, r, col):
+    """A small picture of the sign's meaning, about 2r across."""
+    k = r / 30
+    ink = stroke_kw(INK, 3)
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(k)})"):
+        if kind == "lantern":
+            s.path(P("M", -10, -20, "C", -10, -32, 10, -32, 10, -20), fill="none", **stroke_kw(INK, 4))
+            s.path(P("M", -16, -18, "L", 16, -18, "L", 18, 22, "L", -18, 22, "Z"), fill="#4a3a2a", **ink)
+            s.rect(-11, -12, 22, 30, rx=5, fill=s.rad([(0, "#fffbe0"), (1, "#ffb347")]), **ink)
+            s.rect(-20, 20, 40, 7, rx=3, fill="#4a3a2a", **ink)
+        elif kind == "key":
+            s.circle(-12, 0, 12, fill="none", **stroke_kw(INK, 11))
+            s.circle(-12, 0, 12, fill="none", **stroke_kw(col, 6))
+            s.path(P("M", 0, 0, "L", 26, 0, "M", 18, 0, "L", 18, 10, "M", 25, 0, "L", 25, 8),
+                   fill="none", **stroke_kw(INK, 11))
+            s.path(P("M", 0, 0, "L", 26, 0, "M", 18, 0, "L", 18, 10, "M", 25, 0, "L", 25, 8),
+                   fill="none", **stroke_kw(col, 6))
+        elif kind == "bell":
+            s.path(P("M", -20, 14, "C", -18, 4, -16, -22, 0, -22, "C", 16, -22, 18, 4, 20, 14,
+                     "L", 24, 18, "L", -24, 18, "Z"), fill=s.soft(col, 0.3), **ink)
+            s.circle(0, 22, 6, fill=dark(col, 0.3), **ink)
+            s.circle(0, -25, 4, fill="none", **ink)
+        elif kind == "wave":
+            for dy in (-8, 10):
+                d = P("M", -26, dy, "C", -18, dy - 12, -8, dy - 12, 0, dy, "C", 8, dy + 12, 18,
+                      dy + 12, 26, dy)
+                s.path(d, fill="none", **stroke_kw(INK, 10))
+                s.path(d, fill="none", **stroke_kw(col, 5))
+        elif kind == "flame":
+            s.path(P("M", 0, -28, "C", 6, -14, 22, -6, 20, 10, "C", 18, 24, 6, 28, 0, 28, "C", -6, 28,
+                     -20, 24, -20, 10, "C", -20, -4, -8, -8, 0, -28, "Z"), fill=col, **ink)
+            s.path(P("M", 0, -4, "C", 4, 4, 10, 10, 8, 18, "C", 6, 24, -6, 24, -8, 18, "C", -10, 10,
+                     -4, 6, 0, -4, "Z"), fill="#ffd66e")
+        elif kind == "stone":
+            s.poly([(-24, 10), (-18, -12), (0, -20), (18, -14), (26, 6), (14, 20), (-12, 20)],
+                   fill=s.soft(col, 0.3), **ink)
+            s.line(-8, -8, 4, 2, stroke=dark(col, 0.3), sw=3)
+        elif kind == "moon":
+            s.path(P("M", 8, -26, "A", 26, 26, 0, 1, 0, 8, 26, "A", 20, 20, 0, 1, 1, 8, -26, "Z"),
+                   fill=s.soft(col, 0.35), **ink)
+        elif kind == "star":
+            star(s, 0, 2, 28, "#ffd84a", outline=INK, ow=3)
+        elif kind == "wheel":
+            s.circle(0, 0, 24, fill="none", **stroke_kw(INK, 11))
+            s.circle(0, 0, 24, fill="none", **stroke_kw(col, 6))
+            for i in range(4):
+                a = i * math.pi / 4
+                s.line(-math.cos(a) * 22, -math.sin(a) * 22, math.cos(a) * 22, math.sin(a) * 22,
+                       stroke=INK, sw=4)
+            s.circle(0, 0, 6, fill=col, **ink)
+        elif kind == "knot":
+            d = P("M", -24, 12, "C", -24, -24, 24, 24, 24, -12, "C", 24, -28, -24, -28, -24, -12,
+                  "C", -24, 24, 24, -24, 24, 12, "C", 24, 28, -24, 28, -24, 12, "Z")
+            s.path(d, fill="none", **stroke_kw(INK, 10))
+            s.path(d, fill="none", **stroke_kw("#e9c98a", 5))
+        elif kind == "feather":
+            s.path(P("M", -22, 26, "C", -20, 0, 0, -24, 24, -28, "C", 22, -4, 4, 18, -22, 26, "Z"),
+                   fill=s.soft(col, 0.3), **ink)
+            s.path(P("M", -26, 30, "C", -10, 10, 6, -8, 20, -22), fill="none", **stroke_kw(INK, 3))
+        elif kind == "door":
+            s.path(P("M", -18, 28, "L", -18, -12, "C", -18, -34, 18, -34, 18, -12, "L", 18, 28, "Z"),
+                   fill=s.soft(col, 0.3), **ink)
+            s.line(0, -24, 0, 28, stroke=INK, sw=2.5)
+            s.circle(10, 6, 3.5, fill="#f2d070", **stroke_kw(INK, 2))
+
+
+def sign_svg(i: int) -> str:
+    name, pose, angle, col = SIGNS[i]
+    s = Svg(256, 256)
+    s.rect(14, 18, 232, 232, rx=44, fill="#000000", op=0.25)
+    s.rect(10, 10, 236, 236, rx=44, fill=s.rad([(0, light(col, 0.45)), (0.7, col),
+                                                 (1, dark(col, 0.3))], 40, 35, 80),
+           **stroke_kw(INK, 6))
+    s.rect(20, 20, 216, 216, rx=36, fill="none", stroke=light(col, 0.6), sw=3, op=0.8)
+    # a ring of light behind the hand
+    s.circle(118, 142, 92, fill=s.rad([(0, "#ffffff", 0.45), (1, "#ffffff", 0)]))
+    if name == "wave":
+        for r in (96, 112):
+            s.path(P("M", 208 - r * 0.3, 140 - r * 0.6, "A", r, r, 0, 0, 1, 208 - r * 0.3, 140 + r * 0.1),
+                   fill="none", stroke="#ffffff", sw=6, op=0.6, lc="round")
+    hx, hy = {"moon": (110, 150), "key": (150, 152), "bell": (114, 160),
+              "wave": (120, 140)}.get(name, (126, 150))
+    draw_hand(s, hx, hy, 1.0, angle, pose, HAND_SKIN, dark(col, 0.35),
+              sleeve_len=60 if name == "wave" else 92, cuff=dark(col, 0.5))
+    # the emblem in its coin, top right
+    s.circle(204, 54, 36, fill=s.rad([(0, "#fffaf0"), (1, "#efe2c8")]), **stroke_kw(INK, 4.5))
+    s.circle(204, 54, 29, fill="none", stroke=col, sw=3)
+    emblem(s, name, 204, 54, 22, col)
+    return s.render()
+
+
+def scroll_svg(i: int) -> str:
+    W, H = 1400, 360
+    s = Svg(W, H)
+    x0, x1 = (300, 1100) if i == 0 else (40, 1360)
+    paper = "#f1e2bb"
+    y0, y1 = 40, 320
+    s.rect(x0 + 6, y0 + 14, x1 - x0, y1 - y0, rx=10, fill="#000000", op=0.25)
+    s.rect(x0, y0, x1 - x0, y1 - y0, rx=8, fill=s.lin([(0, light(paper, 0.3)), (0.5, paper),
+                                                    (1, dark(paper, 0.12))]), **stroke_kw(INK, 5))
+    s.rect(x0 + 28, y0 + 20, x1 - x0 - 56, y1 - y0 - 40, rx=10, fill="none", stroke="#b08a4a",
+           sw=4, op=0.8)
+    s.rect(x0 + 38, y0 + 30, x1 - x0 - 76, y1 - y0 - 60, rx=8, fill="none", stroke="#b08a4a",
+           sw=1.5, op=0.6)
+    r = Rng(f"scroll{i}")
+    for _ in range(10):
+        s.ellipse(r.uni(x0 + 60, x1 - 60), r.uni(y0 + 40, y1 - 40), r.uni(30, 90), r.uni(14, 30),
+                  fill="#c9a66a", op=0.12)
+    for x in (x0, x1):
+        s.rect(x - 24, y0 - 22, 48, y1 - y0 + 44, rx=22, fill=s.lin([(0, "#e9d29c"), (0.5, "#fff4d6"),
+                                                                  (1, "#c7a466")], 0, 0, 100, 0),
+               **stroke_kw(INK, 5))
+        for yy in (y0 - 30, y1 + 30):
+            s.rect(x - 16, yy - 12, 32, 24, rx=8, fill=s.soft("#7a4a26"), **stroke_kw(INK, 4))
+            s.circle(x, yy + (-14 if yy < y0 else 14), 10, fill=s.soft("#d9a43a"), **stroke_kw(INK, 3.5))
+    # small corner ornaments
+    for (x, y) in ((x0 + 60, y0 + 50), (x1 - 60, y0 + 50), (x0 + 60, y1 - 50), (x1 - 60, y1 - 50)):
+        star(s, x, y, 12, "#d9a43a", outline="#8a6a3a", ow=2)
+    return s.render()
+
+
+def flower_svg(stage: int) -> str:
+    W, H = 640, 620
+    s = Svg(W, H)
+    cx = 320
+    glow = "#cfe6ff"
+    s.body.append('  <g transform="translate(-70 0)">')
+    s.ellipse(cx, 590, 220, 28, fill="#1c2a22", op=0.35)
+    # stem arching over to a hanging flower head
+    stem = P("M", cx - 10, 600, "C", cx - 30, 420, cx - 40, 240, cx + 30, 150, "C", cx + 80, 96,
+             cx + 130, 120, cx + 140, 170)
+    s.path(stem, fill="none", **stroke_kw(INK, 22))
+    s.path(stem, fill="none", **stroke_kw("#5c9a4c", 14))
+    s.path(stem, fill="none", stroke="#8cc86a", sw=4, op=0.6, lc="round")
+    for (x, y, a, sc) in ((cx - 28, 470, -40, 1.0), (cx - 20, 400, 35, 0.9), (cx - 34, 320, -30, 0.75)):
+        with s.g(transform=f"translate({n(x)} {n(y)}) rotate({n(a)}) scale({n(sc)})"):
+            s.path(P("M", 0, 0, "C", -30, -30, -40, -90, 0, -130, "C", 40, -90, 30, -30, 0, 0, "Z"),
+                   fill=s.lin([(0, "#8ccf6a"), (1, "#3f7f3a")]), **stroke_kw(INK, 5))
+            s.path(P("M", 0, -6, "L", 0, -116), fill="none", stroke="#2f5f2a", sw=3)
+    hx, hy = cx + 140, 180
+    petal = s.lin([(0, "#ffffff"), (0.55, "#dbe9ff"), (1, "#93a9e6")])
+    with s.g(transform=f"translate({n(hx)} {n(hy)}) scale(1.6)"):
+        if stage >= 1:
+            s.circle(0, 90, 140 if stage == 2 else 90,
+                     fill=s.rad([(0, glow, 0.7 if stage == 2 else 0.4), (1, glow, 0)]))
+        s.path(P("M", -16, -12, "C", -6, -22, 6, -22, 16, -12, "L", 10, 6, "L", -10, 6, "Z"),
+               fill="#5c9a4c", **stroke_kw(INK, 4))
+        if stage == 0:
+            s.path(P("M", 0, 0, "C", 30, 10, 34, 70, 0, 100, "C", -34, 70, -30, 10, 0, 0, "Z"),
+                   fill=s.lin([(0, "#b8d8a8"), (1, "#7e9fd8")]), **stroke_kw(INK, 5))
+            s.path(P("M", 0, 8, "C", 10, 40, 8, 70, 0, 96), fill="none", stroke="#5a7ab0", sw=3)
+            s.path(P("M", -14, 20, "C", -22, 40, -16, 70, -4, 88), fill="none", stroke="#ffffff",
+                   sw=4, op=0.5)
+        elif stage == 1:
+            s.path(P("M", 0, 0, "C", 44, 10, 50, 80, 42, 120, "L", 20, 108, "L", 0, 126, "L", -20, 108,
+                     "L", -42, 120, "C", -50, 80, -44, 10, 0, 0, "Z"), fill=petal, **stroke_kw(INK, 5))
+            for x in (-20, 0, 20):
+                s.path(P("M", x * 0.3, 12, "L", x, 110), fill="none", stroke="#8aa0da", sw=3, op=0.8)
+            s.path(P("M", -24, 24, "C", -32, 50, -30, 80, -22, 100), fill="none", stroke="#ffffff",
+                   sw=5, op=0.6, lc="round")
+        else:
+            s.path(P("M", 0, 0, "C", 52, 8, 58, 80, 66, 120, "C", 80, 130, 92, 122, 94, 136, "C", 70,
+                     150, 50, 134, 34, 138, "C", 24, 150, 10, 156, 0, 146, "C", -10, 156, -24, 150, -34,
+                     138, "C", -50, 134, -70, 150, -94, 136, "C", -92, 122, -80, 130, -66, 120, "C", -58,
+                     80, -52, 8, 0, 0, "Z"), fill=petal, **stroke_kw(INK, 5))
+            for x in (-40, -14, 14, 40):
+                s.path(P("M", x * 0.2, 14, "L", x, 134), fill="none", stroke="#8aa0da", sw=3, op=0.8)
+            s.path(P("M", -28, 26, "C", -40, 60, -42, 90, -40, 116), fill="none", stroke="#ffffff",
+                   sw=6, op=0.6, lc="round")
+            s.path(P("M", 0, 110, "L", 0, 176), fill="none", **stroke_kw(INK, 6))
+            s.path(P("M", 0, 110, "L", 0, 176), fill="none", **stroke_kw("#f6e08a", 3))
+            s.circle(0, 180, 9, fill="#ffe27a", **stroke_kw(INK, 3))
+            r = Rng("sparkle")
+            for _ in range(9):
+                a = r.uni(0, 2 * math.pi)
+                d = r.uni(110, 150)
+                x, y = math.cos(a) * d, 90 + math.sin(a) * d * 0.8
+                sz = r.uni(5, 11)
+                s.path(P("M", x, y - sz, "L", x + sz * 0.3, y - sz * 0.3, "L", x + sz, y, "L", x + sz * 0.3,
+                         y + sz * 0.3, "L", x, y + sz, "L", x - sz * 0.3, y + sz * 0.3, "L", x - sz, y, "L",
+                         x - sz * 0.3, y - sz * 0.3, "Z"), fill="#ffffff", op=0.9)
+    s.body.append("  </g>")
+    return s.render()
+
+
+def bar_svg(steps: int, filled: int) -> str:
+    W, H = 900, 110
+    s = Svg(W, H)
+    s.rect(6, 10, W - 8, H - 14, rx=44, fill="#000000", op=0.3)
+    s.rect(4, 4, W - 12, H - 14, rx=44, fill=s.lin([(0, "#6a4630"), (1, "#3a2418")]),
+           **stroke_kw(INK, 5))
+    s.rect(12, 12, W - 28, H - 30, rx=36, fill="none", stroke="#d9b25a", sw=4)
+    gap = 14
+    x0, x1 = 40, W - 48
+    cw = (x1 - x0 - gap * (steps - 1)) / steps
+    for i in range(steps):
+        x = x0 + i * (cw + gap)
+        on = i < filled
+        rr = 20
+        if on:
+            s.rect(x, 26, cw, 48, rx=rr, fill=s.lin([(0, "#fff0a8"), (0.45, "#ffb83a"),
+                                                    (1, "#d2661e")]), **stroke_kw(INK, 3.5))
+            s.rect(x + 10, 32, cw - 20, 12, rx=6, fill="#ffffff", op=0.45)
+        else:
+            s.rect(x, 26, cw, 48, rx=rr, fill=s.lin([(0, "#1a1210"), (1, "#33241c")]),
+                   **stroke_kw(INK, 3.5))
+            s.rect(x + 10, 60, cw - 20, 8, rx=4, fill="#ffffff", op=0.06)
+    for i in range(steps - 1):
+        x = x0 + (i + 1) * (cw + gap) - gap / 2
+        s.path(P("M", x, 38, "L", x + 6, 50, "L", x, 62, "L", x - 6, 50, "Z"), fill="#e8c468",
+               **stroke_kw(INK, 2))
+    return s.render()
+
+
+def stars_svg(total: int, got: int) -> str:
+    W, H = 800, 130
+    s = Svg(W, H)
+    step = 150
+    x0 = W / 2 - step * (total - 1) / 2
+    for i in range(total):
+        x = x0 + i * step
+        if i < got:
+            s.circle(x, 66, 70, fill=s.rad([(0, "#ffe27a", 0.55), (1, "#ffe27a", 0)]))
+    for i in range(total):
+        x = x0 + i * step
+        star(s, x + 3, 70, 54, "#000000", empty=True, outline="#000000", ow=0)
+        if i < got:
+            star(s, x, 64, 54, "#f6c53a", outline=INK, ow=5)
+            star(s, x - 6, 56, 20, "#fff6c8", empty=True, outline="#fff6c8", ow=0)
+        else:
+            star(s, x, 64, 54, "#4a4036", empty=True, outline="#a89a80", ow=5)
+    return s.render()
+
+
+def printer_svg(frame: int) -> str:
+    """A brush stroke of ink closing a ring around a glowing dot, frame 0 empty .. 18 done."""
+    W = 256
+    s = Svg(W, W)
+    cx = cy = 128
+    t = frame / 18
+    dot_r = 16 + 8 * t
+    s.circle(cx, cy, 70, fill=s.rad([(0, "#ffe9a8", 0.25 + 0.55 * t), (1, "#ffe9a8", 0)]))
+    s.circle(cx, cy, dot_r, fill=s.rad([(0, "#ffffff"), (0.5, "#fff0b0"), (1, "#f2b440")]))
+    if frame == 0:
+        return s.render()
+    R = 88
+    total = 2 * math.pi * 0.98
+    sweep = total * t
+    start = -math.pi / 2 - 0.25
+    r = Rng("brush")
+    jitter = [r.uni(-2.5, 2.5) for _ in range(200)]
+    nseg = max(4, int(80 * t))
+    outer, inner = [], []
+    for i in range(nseg + 1):
+        u = i / nseg
+        a = start + sweep * u
+        along = sweep * u / total          # 0..1 along the full ring
+        wdt = 10 + 12 * math.sin(min(1.0, along * 1.3) * math.pi * 0.9) + jitter[i % 200] * 0.8
+        wdt *= min(1.0, (sweep * u) / 0.25 + 0.3)           # soft start
+        if frame < 18:
+            wdt *= min(1.0, (nseg - i) / 3 + 0.55)           # wet tip
+        rr = R + jitter[(i * 7) % 200]
+        outer.append((cx + math.cos(a) * (rr + wdt / 2), cy + math.sin(a) * (rr + wdt / 2)))
+        inner.append((cx + math.cos(a) * (rr - wdt / 2), cy + math.sin(a) * (rr - wdt / 2)))
+    shape = outer + inner[::-1]
+    s.poly([(x + 3, y + 4) for x, y in shape], fill="#000000", op=0.25)
+    s.poly(shape, fill="none", stroke="#fff4d8", sw=9, op=0.35, lj="round")
+    s.poly(shape, fill=s.lin([(0, "#3a2a4a"), (1, "#120c1c")], user=True, x1=40, y1=40, x2=216,
+                             y2=216), stroke="#120c1c", sw=1.5, lj="round")
+    # dry-brush streaks along the stroke
+    for k in (-0.25, 0.2):
+        pl = []
+        for i in range(0, nseg + 1, 2):
+            a = start + sweep * i / nseg
+            pl.append((cx + math.cos(a) * (R + k * 14), cy + math.sin(a) * (R + k * 14)))
+        if len(pl) > 1:
+            s.polyline(pl, fill="none", stroke="#6a5a80", sw=1.8, op=0.55, lc="round")
+    # a drop of ink at the brush tip while drawing
+    if frame < 18:
+        a = start + sweep
+        s.circle(cx + math.cos(a) * R, cy + math.sin(a) * R, 7, fill="#1a1024")
+    else:
+        for (a, d) in ((0.6, 112), (2.4, 110), (4.2, 114)):
+            s.circle(cx + math.cos(a) * d, cy + math.sin(a) * d, 3.5, fill="#1a1024", op=0.8)
+    return s.render()
+
+
+SPRITES = {
+    "sprite_combo": lambda: [sign_svg(i) for i in range(12)],
+    "sprite_scroll": lambda: [scroll_svg(i) for i in range(2)],
+    "sprite_flor": lambda: [flower_svg(i) for i in range(3)],
+    "sprite_skilm3": lambda: [bar_svg(3, i) for i in range(4)],
+    "sprite_skilm5": lambda: [bar_svg(5, i) for i in range(6)],
+    "vendra_stars3": lambda: [stars_svg(3, i) for i in range(4)],
+    "vendra_stars4": lambda: [stars_svg(4, i) for i in range(5)],
+    "printer": lambda: [printer_svg(i) for i in range(19)],
+}
+
+
+# ---------------------------------------------------------------------------- interface
+
+def button_svg(disabled=False) -> str:
+    W, H = 600, 160
+    s = Svg(W, H)
+    top, bot, rim = ("#6b4a34", "#3a2418", "#e0b85a") if not disabled else ("#5a5654", "#3a3836",
+                                                                           "#8e8a84")
+    s.rect(8, 14, W - 12, H - 18, rx=40, fill="#000000", op=0.3)
+    s.rect(4, 4, W - 12, H - 14, rx=40, fill=s.lin([(0, top), (1, bot)]), **stroke_kw(INK, 5))
+    s.rect(14, 14, W - 32, H - 34, rx=31, fill="none", stroke=rim, sw=5)
+    s.rect(24, 22, W - 52, 34, rx=17, fill="#ffffff", op=0.12 if not disabled else 0.06)
+    for x in (34, W - 42):
+        s.circle(x, H / 2 - 5, 7, fill=rim, **stroke_kw(INK, 2.5))
+    return s.render()
+
+
+def textbox_svg() -> str:
+    W, H = 1480, 214
+    s = Svg(W, H)
+    s.rect(4, 4, W - 8, H - 8, rx=26, fill="#121826", fo=0.8, stroke="#f1e6cc", sw=4)
+    s.rect(14, 14, W - 28, H - 28, rx=18, fill="none", stroke="#f1e6cc", sw=1.5, op=0.45)
+    for x in (30, W - 30):
+        for y in (30, H - 30):
+            s.circle(x, y, 4, fill="#f1e6cc", op=0.7)
+    return s.render()
+
+
+UI = {
+    "button": lambda: button_svg(False),
+    "button_disabled": lambda: button_svg(True),
+    "textbox": textbox_svg,
+}
+
+
+# ---------------------------------------------------------------------------- backgrounds
+
+BW, BH = 1600, 900
+
+PRESENT = dict(sky=("#7fb4e0", "#cfe3ee", "#f6d9b0"), sun="#fff2c4", far="#9bb5c4",
+               mid="#7ea38a", walls=("#efe2c6", "#e6cfa4", "#d9c2b0", "#e9d8b8", "#cfd6d8"),
+               roofs=("#4e5f78", "#5a6b82", "#44546a", "#62708a"), lamp="#8fd0ff",
+               water=("#5d8fb0", "#2f5670"), stone="#a89c8c", green="#6f9a5a", trees="#5f8a52",
+               window="#3f5a78")
+PAST = dict(sky=("#e8a070", "#f6c98e", "#ffe7b0"), sun="#fff0b0", far="#c79a86",
+            mid="#8a9a5a", walls=("#f0d2a0", "#e8b98a", "#dcae8c", "#f2dcae", "#e0c090"),
+            roofs=("#8a4a36", "#9a5a3a", "#7a4030", "#a0603e"), lamp="#ffc060",
+            water=("#7a8a7a", "#3f5048"), stone="#b49a7c", green="#7a9444", trees="#4f7a3a",
+            window="#ffd27f")
+NIGHT = dict(sky=("#141a3a", "#2a3560", "#4a4f7a"), sun="#f4f0dc", far="#2e3a5c",
+             mid="#263352", walls=("#4a4e6a", "#545a78", "#3e4460", "#5a5e7a", "#484c68"),
+             roofs=("#1e2440", "#242a48", "#1a1f38", "#2a3050"), lamp="#8fd0ff",
+             water=("#22305a", "#10162e"), stone="#3a4058", green="#24344a", trees="#1c2a3c",
+             window="#ffd27f")
+
+
+def bg_sky(s: Svg, pal, y1=900, sun=None):
+    a, b, c = pal["sky"]
+    s.rect(0, 0, BW, y1, fill=s.lin([(0, a), (0.55, b), (1, c)]))
+    if sun:
+        x, y, r = sun
+        s.circle(x, y, r * 4, fill=s.rad([(0, pal["sun"], 0.55), (1, pal["sun"], 0)]))
+        s.circle(x, y, r, fill=pal["sun"], op=0.95)
+
+
+def bg_stars(s: Svg, rng: Rng, count=70, y1=450):
+    for _ in range(count):
+        s.circle(rng.uni(0, BW), rng.uni(0, y1), rng.uni(1, 2.6), fill="#ffffff",
+                 op=round(rng.uni(0.3, 0.9), 2))
+
+
+def bg_clouds(s: Svg, rng: Rng, count, y0, y1, col="#ffffff", op=0.55):
+    for _ in range(count):
+        x, y = rng.uni(-100, BW + 100), rng.uni(y0, y1)
+        w = rng.uni(120, 260)
+        with s.g(op=op):
+            for j in range(5):
+                s.ellipse(x + (j - 2) * w * 0.22, y - math.sin(j / 4 * math.pi) * w * 0.12,
+                          w * 0.24, w * 0.13, fill=col)
+
+
+def hill_path(rng: Rng, y, amp, bumps, y_bottom=BH):
+    pl = ["M", -20, y_bottom, "L", -20, y]
+    step = (BW + 40) / bumps
+    x = -20
+    prev = y
+    for i in range(bumps):
+        nx = x + step
+        ny = y + rng.uni(-amp, amp * 0.5)
+        pl += ["C", x + step * 0.4, prev - amp * 0.6, nx - step * 0.4, ny - amp * 0.6, nx, ny]
+        x, prev = nx, ny
+    pl += ["L", BW + 20, y_bottom, "Z"]
+    return P(*pl)
+
+
+def bg_hills(s: Svg, rng: Rng, y, amp, col, bumps=5, outline=False):
+    s.path(hill_path(rng, y, amp, bumps), fill=s.lin([(0, light(col, 0.08)), (1, dark(col, 0.18))]),
+           **(stroke_kw(dark(col, 0.35), 3) if outline else {}))
+
+
+def crag(s: Svg, x, base, scale, col, beacon=None, lit=False):
+    """Drakhal: a tall crag with the old beacon tower on top."""
+    with s.g(transform=f"translate({n(x)} {n(base)}) scale({n(scale)})"):
+        s.path(P("M", -260, 0, "L", -170, -120, "L", -120, -150, "L", -70, -290, "L", -30, -330,
+                 "L", 30, -320, "L", 70, -250, "L", 110, -200, "L", 170, -110, "L", 260, 0, "Z"),
+               fill=s.lin([(0, light(col, 0.1)), (1, dark(col, 0.3))]), **stroke_kw(dark(col, 0.4), 3))
+        s.path(P("M", -30, -330, "L", -50, -200, "L", -100, -120, "M", 30, -320, "L", 50, -220,
+                 "L", 120, -120), fill="none", stroke=dark(col, 0.35),
+               sw=3, op=0.6)
+        tc = beacon or dark(col, 0.25)
+        s.rect(-18, -400, 36, 78, fill=s.soft(tc), **stroke_kw(dark(col, 0.5), 3))
+        s.path(P("M", -26, -400, "L", 0, -430, "L", 26, -400, "Z"), fill=dark(tc, 0.2),
+               **stroke_kw(dark(col, 0.5), 3))
+        if lit:
+            s.circle(0, -380, 90, fill=s.rad([(0, "#ffd27f", 0.8), (1, "#ff9a3a", 0)]))
+            s.rect(-8, -390, 16, 20, fill="#fff0b0")
+        else:
+            s.rect(-8, -390, 16, 20, fill="#1a1a22", op=0.7)
+
+
+def house(s: Svg, x, base, w, h, wall, roof, win, rng: Rng, lit=0.5, roof_kind=None,
+          outline=INK, ow=3.0):
+    ok = stroke_kw(outline, ow)
+    rh = w * rng.uni(0.45, 0.7)
+    kind = roof_kind or rng.pick(("gable", "gable", "steep", "hip"))
+    s.rect(x, base - h, w, h, fill=s.soft(wall, 0.08), **ok)
+    if kind == "steep":
+        rh *= 1.35
+    if kind == "hip":
+        roof_pts = [(x - 10, base - h), (x + w * 0.2, base - h - rh * 0.8), (x + w * 0.8,
+                                                                           base - h - rh * 0.8),
+                    (x + w + 10, base - h)]
+    else:
+        roof_pts = [(x - 10, base - h), (x + w / 2, base - h - rh), (x + w + 10, base - h)]
+    if rng.rand() < 0.7:
+        cxh = x + w * rng.uni(0.62, 0.8)
+        s.rect(cxh, base - h - rh * 0.85, w * 0.1, rh * 0.6, fill=s.soft(dark(wall, 0.25)), **ok)
+    s.poly(roof_pts, fill=s.lin([(0, light(roof, 0.1)), (1, dark(roof, 0.2))]), **ok)
+    # slate rows
+    for i in range(1, 4):
+        t = i / 4
+        y = base - h - rh * (0.8 if kind == "hip" else 1) * (1 - t)
+        xl = x - 10 + (w * (0.2 if kind == "hip" else 0.5) + 10) * (1 - t)
+        s.line(xl, y, x + w + 10 - (xl - x + 10), y, stroke=dark(roof, 0.3), sw=1.5, op=0.6)
+    cols = max(1, int(w // 46))
+    rows = max(1, int((h - 30) // 58))
+    ww = min(22, w / (cols * 2.2))
+    for r_ in range(rows):
+        for c in range(cols):
+            wx = x + (c + 0.5) * w / cols - ww / 2
+            wy = base - h + 18 + r_ * 58
+            on = rng.rand() < lit
+            s.rect(wx, wy, ww, 30, rx=ww / 2 if rng.rand() < 0.3 else 2,
+                   fill=win if on else dark(wall, 0.45), **stroke_kw(outline, ow * 0.7))
+            if on and win in ("#ffd27f",):
+                s.rect(wx - 6, wy - 6, ww + 12, 42, rx=8, fill=win, op=0.15)
+            s.line(wx + ww / 2, wy, wx + ww / 2, wy + 30, stroke=outline, sw=1.2, op=0.6)
+
+
+def town_row(s: Svg, rng: Rng, pal, x0, x1, base, hmin, hmax, wmin, wmax, lit=0.4, fade=0.0,
+             outline=INK, ow=3.0):
+    x = x0
+    while x < x1:
+        w = rng.uni(wmin, wmax)
+        h = rng.uni(hmin, hmax)
+        wall = mix(rng.pick(pal["walls"]), pal["far"], fade)
+        roof = mix(rng.pick(pal["roofs"]), pal["far"], fade)
+        win = mix(pal["window"], pal["far"], fade * 0.6)
+        house(s, x, base, w, h, wall, roof, win, rng, lit, outline=outline, ow=ow)
+        x += w + rng.uni(-6, 10)
+
+
+def belfry(s: Svg, x, base, w, h, wall, roof, outline=INK):
+    ok = stroke_kw(outline, 3)
+    s.rect(x, base - h, w, h, fill=s.soft(wall, 0.1), **ok)
+    s.rect(x + w * 0.25, base - h + 20, w * 0.5, 56, rx=w * 0.25, fill=dark(wall, 0.5), **ok)
+    s.path(P("M", x + w * 0.5 - 14, base - h + 60, "C", x + w * 0.5 - 12, base - h + 34,
+             x + w * 0.5 + 12, base - h + 34, x + w * 0.5 + 14, base - h + 60, "Z"), fill="#c7913a",
+           **ok)
+    s.poly([(x - 12, base - h), (x + w / 2, base - h - w * 1.2), (x + w + 12, base - h)],
+           fill=s.lin([(0, light(roof, 0.1)), (1, dark(roof, 0.2))]), **ok)
+    s.circle(x + w / 2, base - h + 120, 18, fill="#f4ecd8", **ok)
+    s.line(x + w / 2, base - h + 120, x + w / 2, base - h + 108, stroke=outline, sw=3)
+    s.line(x + w / 2, base - h + 120, x + w / 2 + 9, base - h + 122, stroke=outline, sw=3)
+
+
+def mill(s: Svg, x, base, scale, wall, roof, outline=INK):
+    with s.g(transform=f"translate({n(x)} {n(base)}) scale({n(scale)})"):
+        ok = stroke_kw(outline, 3)
+        s.rect(0, -170, 150, 170, fill=s.soft(wall, 0.1), **ok)
+        s.poly([(-14, -170), (75, -250), (164, -170)], fill=s.soft(roof, 0.1), **ok)
+        s.rect(50, -120, 30, 40, fill=dark(wall, 0.45), **ok)
+        s.circle(0, -60, 74, fill="none", **stroke_kw(outline, 14))
+        s.circle(0, -60, 74, fill="none", **stroke_kw("#7a5232", 9))
+        for i in range(8):
+            a = i * math.pi / 4
+            s.line(0, -60, math.cos(a) * 70, -60 + math.sin(a) * 70, stroke="#6a4428", sw=6)
+            s.rect(math.cos(a) * 70 - 8, -60 + math.sin(a) * 70 - 8, 16, 16, fill="#8a6038",
+                   **stroke_kw(outline, 2))
+        s.circle(0, -60, 12, fill="#5a3a22", **ok)
+
+
+def lantern_post(s: Svg, x, base, h, glass, glow=True, scale=1.0, outline=INK):
+    with s.g(transform=f"translate({n(x)} {n(base)}) scale({n(scale)})"):
+        if glow:
+            s.circle(0, -h + 10, 90, fill=s.rad([(0, glass, 0.55), (1, glass, 0)]))
+        s.rect(-5, -h + 30, 10, h - 30, fill="#2e2a30", **stroke_kw(outline, 2.5))
+        s.rect(-14, -12, 28, 12, rx=3, fill="#2e2a30", **stroke_kw(outline, 2.5))
+        s.path(P("M", -16, -h + 30, "L", 16, -h + 30, "L", 12, -h - 10, "L", -12, -h - 10, "Z"),
+               fill=s.rad([(0, "#ffffff"), (0.5, light(glass, 0.3)), (1, glass)]),
+               **stroke_kw(outline, 2.5))
+        s.path(P("M", -20, -h - 10, "L", 0, -h - 26, "L", 20, -h - 10, "Z"), fill="#2e2a30",
+               **stroke_kw(outline, 2.5))
+
+
+def canal(s: Svg, pal, y0, y1, rng: Rng):
+    a, b = pal["water"]
+    s.rect(0, y0, BW, y1 - y0, fill=s.lin([(0, light(a, 0.1)), (1, b)]))
+    for _ in range(26):
+        x = rng.uni(0, BW)
+        y = rng.uni(y0 + 10, y1 - 10)
+        w = rng.uni(40, 160)
+        s.line(x, y, x + w, y, stroke="#ffffff", sw=rng.uni(2, 4), op=round(rng.uni(0.12, 0.3), 2),
+               lc="round")
+    s.rect(0, y0 - 14, BW, 18, fill=s.soft(pal["stone"]), **stroke_kw(INK, 2.5))
+
+
+def bridge(s: Svg, pal, cx, y_deck, w, y_water, lamp, outline=INK):
+    stone = pal["stone"]
+    hw = w / 2
+    # the water under the arch, running back into the town
+    s.path(P("M", cx - hw * 0.7, y_water, "C", cx - hw * 0.6, y_deck + 30, cx + hw * 0.6, y_deck + 30,
+             cx + hw * 0.7, y_water, "Z"), fill=s.lin([(0, dark(pal["water"][1], 0.5)),
+                                                     (1, pal["water"][0])]))
+    d = P("M", cx - hw - 40, y_water, "L", cx - hw, y_deck, "L", cx + hw, y_deck, "L", cx + hw + 40,
+          y_water, "L", cx + hw * 0.7, y_water, "C", cx + hw * 0.6, y_deck + 30, cx - hw * 0.6,
+          y_deck + 30, cx - hw * 0.7, y_water, "Z")
+    s.path(d, fill=s.soft(stone, 0.12), **stroke_kw(outline, 3))
+    s.rect(cx - hw - 10, y_deck - 26, w + 20, 26, rx=4, fill=s.soft(light(stone, 0.1)),
+           **stroke_kw(outline, 3))
+    for i in range(9):
+        x = cx - hw + i * w / 8
+        s.line(x, y_deck - 26, x, y_deck, stroke=dark(stone, 0.3), sw=2)
+    # reflection of the arch
+    s.path(P("M", cx - hw * 0.7, y_water, "C", cx - hw * 0.6, y_water + (y_water - y_deck - 30) * 0.8,
+             cx + hw * 0.6, y_water + (y_water - y_deck - 30) * 0.8, cx + hw * 0.7, y_water, "Z"),
+           fill=dark(pal["water"][1], 0.2), op=0.45)
+    for x in (cx - hw + 10, cx + hw - 10):
+        lantern_post(s, x, y_deck - 24, 110, lamp, scale=0.9, outline=outline)
+
+
+def boat(s: Svg, x, y, col, lamp, k=1.0):
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(k)})"):
+        s.ellipse(0, 30, 150, 14, fill="#000000", op=0.2)
+        s.path(P("M", -140, -10, "C", -100, 30, 100, 30, 140, -10, "L", 120, 14, "C", 60, 36, -60, 36, -120,
+                 14, "Z"), fill=s.soft(col), **stroke_kw(INK, 3))
+        s.path(P("M", -140, -10, "C", -100, 30, 100, 30, 140, -10), fill="none",
+               **stroke_kw(light(col, 0.3), 5))
+        s.line(96, 8, 110, -70, stroke="#3a2a20", sw=4)
+        s.circle(110, -60, 34, fill=s.rad([(0, lamp, 0.6), (1, lamp, 0)]))
+        s.rect(103, -66, 14, 18, rx=3, fill=light(lamp, 0.3), **stroke_kw(INK, 2))
+        s.line(-60, 10, 40, -40, stroke="#8a6a48", sw=5, lc="round")
+
+
+def tree_round(s: Svg, x, base, r, col, outline=INK, ow=3):
+    s.rect(x - r * 0.12, base - r * 1.2, r * 0.24, r * 1.2, fill="#6a4a30", **stroke_kw(outline, ow))
+    for (dx, dy, k) in ((-0.5, -1.3, 0.7), (0.5, -1.35, 0.72), (0, -1.8, 0.85), (0, -1.3, 0.8)):
+        s.circle(x + dx * r, base + dy * r, r * k, fill=s.soft(col, 0.15), **stroke_kw(outline, ow))
+
+
+def tree_pine(s: Svg, x, base, h, col, outline=INK, ow=3):
+    s.rect(x - h * 0.04, base - h * 0.2, h * 0.08, h * 0.2, fill="#5a3e28", **stroke_kw(outline, ow))
+    for i in range(3):
+        t = i / 3
+        yb = base - h * 0.15 - h * 0.28 * i
+        wd = h * 0.32 * (1 - t * 0.45)
+        s.poly([(x - wd, yb), (x, yb - h * 0.45), (x + wd, yb)], fill=s.soft(col, 0.15),
+               **stroke_kw(outline, ow))
+
+
+def grass(s: Svg, rng: Rng, y0, y1, col, count=40):
+    for _ in range(count):
+        x, y = rng.uni(0, BW), rng.uni(y0, y1)
+        h = rng.uni(10, 22)
+        s.path(P("M", x - 6, y, "L", x - 4, y - h, "L", x, y - 2, "L", x + 4, y - h * 0.9, "L", x + 6, y),
+               fill=col, op=0.8)
+
+
+def flowers_field(s: Svg, rng: Rng, y0, y1, cols, count=50):
+    for _ in range(count):
+        x, y = rng.uni(0, BW), rng.uni(y0, y1)
+        r = rng.uni(3, 7) * (0.6 + (y - y0) / max(1, y1 - y0))
+        s.circle(x, y, r, fill=rng.pick(cols), op=0.9)
+
+
+def calm_bottom(s: Svg, y0=560, strength=0.62, col="#0c0f1c"):
+    s.rect(0, y0, BW, BH - y0, fill=s.lin([(0, col, 0), (0.45, col, strength * 0.75),
+                                           (1, col, strength)]))
+
+
+def calm_side(s: Svg, x0=780, strength=0.45, col="#0c0f1c"):
+    x0 = min(x0, 700)
+    s.rect(x0, 0, BW - x0, BH, fill=s.lin([(0, col, 0), (0.45, col, strength * 0.8),
+                                           (1, col, strength)], 0, 0, 100, 0))
+
+
+def vignette(s: Svg, strength=0.55, col="#06070e"):
+    s.rect(0, 0, BW, BH, fill=s.rad([(0, col, 0), (0.65, col, 0), (1, col, strength)], 50, 50, 75))
+
+
+def cobbles(s: Svg, rng: Rng, y0, y1, col):
+    s.rect(0, y0, BW, y1 - y0, fill=s.lin([(0, light(col, 0.08)), (1, dark(col, 0.25))]))
+    rows = 9
+    for r_ in range(rows):
+        t = r_ / rows
+        y = y0 + (y1 - y0) * (t ** 1.4)
+        hgt = 8 + 26 * t
+        wdt = 24 + 60 * t
+        x = -rng.uni(0, wdt)
+        while x < BW:
+            s.ellipse(x, y + hgt / 2, wdt * 0.42, hgt * 0.36, fill=dark(col, 0.12), op=0.55)
+            x += wdt
+
+
+def bunting(s: Svg, x0, y0, x1, y1, sag, cols):
+    pts_ = []
+    for i in range(21):
+        t = i / 20
+        pts_.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)))
+    s.polyline(pts_, fill="none", stroke="#3a2a20", sw=2.5)
+    for i in range(1, 20, 1):
+        (xa, ya), (xb, yb) = pts_[i - 1], pts_[i]
+        if i % 1 == 0:
+            mx = (xa + xb) / 2
+            s.poly([(xa + 3, ya), (xb - 3, yb), (mx, (ya + yb) / 2 + 30)], fill=cols[i % len(cols)],
+                   **stroke_kw(INK, 2))
+
+
+def stall(s: Svg, x, base, w, awning, cols, outline=INK, goods="fruit", rng=None):
+    ok = stroke_kw(outline, 3)
+    s.rect(x, base - 90, w, 90, fill=s.soft("#8a5a36"), **ok)
+    s.rect(x - 6, base - 100, w + 12, 14, fill=s.soft("#a06a40"), **ok)
+    for px in (x + 6, x + w - 14):
+        s.rect(px, base - 250, 8, 160, fill="#6a4428", **ok)
+    stripes = 6
+    sw_ = (w + 40) / stripes
+    for i in range(stripes):
+        xa = x - 20 + i * sw_
+        s.path(P("M", xa, base - 250, "L", xa + sw_, base - 250, "L", xa + sw_, base - 214, "C",
+                 xa + sw_ * 0.75, base - 200, xa + sw_ * 0.25, base - 200, xa, base - 214, "Z"),
+               fill=awning if i % 2 == 0 else "#f6efe0", **ok)
+    r = rng or Rng("stall")
+    if goods == "fruit":
+        for i in range(int(w // 26)):
+            s.circle(x + 16 + i * 26, base - 106, 11, fill=r.pick(cols), **stroke_kw(outline, 2))
+    elif goods == "dango":
+        for i in range(int(w // 40)):
+            sx = x + 20 + i * 40
+            s.line(sx, base - 100, sx, base - 170, stroke="#c8a070", sw=4)
+            for j, c in enumerate(("#8fc87a", "#f6f2ea", "#f2a0b4")):
+                s.circle(sx, base - 116 - j * 18, 10, fill=c, **stroke_kw(outline, 2))
+
+
+def gate_arch(s: Svg, cx, base, w, h, stone, dark_in, beyond=None, outline=INK, banners=None,
+              torches=False, door="open"):
+    ok = stroke_kw(outline, 3.5)
+    tw = w * 0.34
+    hw = w / 2
+    # wall on both sides
+    s.rect(-20, base - h * 0.7, BW + 40, h * 0.7, fill=s.soft(dark(stone, 0.08), 0.1), **ok)
+    for i in range(0, BW, 60):
+        s.rect(i, base - h * 0.7 - 24, 34, 24, fill=s.soft(dark(stone, 0.08)), **ok)
+    r = Rng("wall")
+    for _ in range(60):
+        x, y = r.uni(0, BW), r.uni(base - h * 0.7, base)
+        s.rect(x, y, r.uni(30, 60), r.uni(14, 22), fill=dark(stone, 0.15), op=0.35)
+    for sx in (cx - hw - tw, cx + hw):
+        s.rect(sx, base - h - 60, tw, h + 60, fill=s.soft(stone, 0.12), **ok)
+        for i in range(4):
+            s.rect(sx + i * tw / 4 + 4, base - h - 90, tw / 4 - 8, 30, fill=s.soft(stone), **ok)
+        s.rect(sx + tw * 0.38, base - h + 40, tw * 0.24, 60, rx=tw * 0.12, fill="#1c1820", **ok)
+    s.rect(cx - hw, base - h, w, h, fill=s.soft(stone, 0.1), **ok)
+    for i in range(0, int(w), 50):
+        s.rect(cx - hw + i, base - h - 24, 30, 24, fill=s.soft(stone), **ok)
+    # the opening
+    ow_ = w * 0.62
+    d = P("M", cx - ow_ / 2, base, "L", cx - ow_ / 2, base - h * 0.55, "C", cx - ow_ / 2,
+          base - h * 0.95, cx + ow_ / 2, base - h * 0.95, cx + ow_ / 2, base - h * 0.55, "L",
+          cx + ow_ / 2, base, "Z")
+    s.path(d, fill=beyond or dark_in, **ok)
+    return d, ow_
+
+
+def room(s: Svg, wall, floor, wall_y=640, planks=True):
+    s.rect(0, 0, BW, wall_y, fill=s.lin([(0, dark(wall, 0.15)), (0.6, wall), (1, dark(wall, 0.1))]))
+    if planks:
+        for x in range(0, BW, 80):
+            s.line(x, 0, x, wall_y, stroke=dark(wall, 0.2), sw=3, op=0.5)
+    s.rect(0, wall_y - 90, BW, 90, fill=s.soft(dark(wall, 0.22)), **stroke_kw(INK, 3))
+    s.rect(0, wall_y, BW, BH - wall_y, fill=s.lin([(0, floor), (1, dark(floor, 0.35))]))
+    for i in range(-10, 24):
+        x = 800 + i * 110
+        s.line(800 + (x - 800) * 0.55, wall_y, 800 + (x - 800) * 1.6, BH, stroke=dark(floor, 0.25),
+               sw=2.5, op=0.6)
+    # ceiling beams
+    for x in range(60, BW, 380):
+        s.rect(x, 0, 50, 36, fill=s.soft("#4a3020"), **stroke_kw(INK, 3))
+    s.rect(0, 30, BW, 34, fill=s.soft("#5a3a26"), **stroke_kw(INK, 3))
+
+
+def window(s: Svg, x, y, w, h, sky, frame="#6a4428", night=False):
+    ok = stroke_kw(INK, 3.5)
+    s.path(P("M", x - 14, y + h + 14, "L", x - 14, y + w * 0.3, "C", x - 14, y - 30, x + w + 14, y - 30,
+             x + w + 14, y + w * 0.3, "L", x + w + 14, y + h + 14, "Z"), fill=s.soft(frame), **ok)
+    s.path(P("M", x, y + h, "L", x, y + w * 0.3, "C", x, y - 10, x + w, y - 10, x + w, y + w * 0.3, "L",
+             x + w, y + h, "Z"), fill=s.lin([(0, sky[0]), (1, sky[1])]), **ok)
+    s.line(x + w / 2, y - 4, x + w / 2, y + h, stroke=frame, sw=8)
+    s.line(x, y + h * 0.45, x + w, y + h * 0.45, stroke=frame, sw=8)
+    s.rect(x - 24, y + h + 6, w + 48, 18, rx=4, fill=s.soft(light(frame, 0.1)), **ok)
+    if not night:
+        s.poly([(x, y + h), (x + w, y + h), (x + w + 260, BH), (x - 120, BH)], fill="#fff6d8", op=0.08)
+
+
+def shelves(s: Svg, rng: Rng, x, y, w, h, rows=3, wood="#6a4428", items="books"):
+    ok = stroke_kw(INK, 3)
+    s.rect(x, y, w, h, fill=s.soft(dark(wood, 0.35)), **ok)
+    rh = h / rows
+    for r_ in range(rows):
+        yb = y + (r_ + 1) * rh
+        bx = x + 10
+        while bx < x + w - 24:
+            if items == "books":
+                bw = rng.uni(12, 24)
+                bh = rng.uni(rh * 0.55, rh * 0.85)
+                col = rng.pick(("#8a3a3a", "#3a5a8a", "#4f7a3a", "#c89a3a", "#6a4a7a", "#2f6f6a",
+                                "#a05a2a"))
+                if rng.rand() < 0.12:
+                    s.rect(bx, yb - 12 - bh * 0.3, bh, bh * 0.3, fill=col, **stroke_kw(INK, 2))
+                    bx += bh + 4
+                    continue
+                s.rect(bx, yb - 12 - bh, bw, bh, fill=s.soft(col, 0.1), **stroke_kw(INK, 2))
+                s.line(bx + 3, yb - 12 - bh * 0.8, bx + bw - 3, yb - 12 - bh * 0.8, stroke="#f0d890",
+                       sw=2, op=0.7)
+                bx += bw + 2
+            elif items == "jars":
+                jw = rng.uni(26, 40)
+                jh = rng.uni(rh * 0.4, rh * 0.7)
+                col = rng.pick(("#9fd08a", "#e8c86a", "#d88a6a", "#8ab8d8", "#c8a0d8"))
+                s.rect(bx, yb - 12 - jh, jw, jh, rx=8, fill=col, fo=0.85, **stroke_kw(INK, 2))
+                s.rect(bx + 4, yb - 18 - jh, jw - 8, 10, rx=2, fill="#8a6a48", **stroke_kw(INK, 2))
+                bx += jw + 10
+            elif items == "cloth":
+                cw = rng.uni(40, 70)
+                ch = rng.uni(14, 24)
+                col = rng.pick(("#b5202f", "#2f8e89", "#d9a32e", "#5f3a8c", "#6f87a2", "#222129",
+                                "#5d9b4e"))
+                for k in range(int(rh * 0.6 // ch)):
+                    s.rect(bx, yb - 12 - (k + 1) * ch, cw, ch, rx=5, fill=s.soft(col if k % 2 == 0
+                                                                                 else light(col, 0.2)),
+                           **stroke_kw(INK, 2))
+                bx += cw + 8
+        s.rect(x - 6, yb - 12, w + 12, 14, fill=s.soft(wood), **ok)
+
+
+def table(s: Svg, x, y, w, h=70, wood="#7a5232"):
+    ok = stroke_kw(INK, 3)
+    s.rect(x, y, w, 22, rx=4, fill=s.soft(light(wood, 0.1)), **ok)
+    for lx in (x + 16, x + w - 34):
+        s.rect(lx, y + 22, 18, h, fill=s.soft(dark(wood, 0.15)), **ok)
+
+
+def hearth(s: Svg, x, base, w, h, stone="#8a7a6a", fire=True, pot=True):
+    ok = stroke_kw(INK, 3.5)
+    s.rect(x, base - h, w, h, fill=s.soft(stone, 0.1), **ok)
+    r = Rng("hearth")
+    for _ in range(24):
+        s.rect(x + r.uni(0, w - 40), base - h + r.uni(0, h - 20), r.uni(24, 44), 16, rx=4,
+               fill=dark(stone, 0.15), op=0.5)
+    s.rect(x - 20, base - h - 24, w + 40, 28, fill=s.soft(dark(stone, 0.1)), **ok)
+    ow_ = w * 0.64
+    ox = x + (w - ow_) / 2
+    s.path(P("M", ox, base, "L", ox, base - h * 0.45, "C", ox, base - h * 0.75, ox + ow_,
+             base - h * 0.75, ox + ow_, base - h * 0.45, "L", ox + ow_, base, "Z"), fill="#1a1210",
+           **ok)
+    if fire:
+        fx = x + w / 2
+        s.circle(fx, base - 40, 180, fill=s.rad([(0, "#ffb347", 0.6), (1, "#ff8a2a", 0)]))
+        for (dx, hh, c) in ((-40, 80, "#e0462a"), (30, 90, "#e0462a"), (-10, 120, "#f28a2a"),
+                            (10, 70, "#ffd060")):
+            s.path(P("M", fx + dx - 30, base - 14, "C", fx + dx - 30, base - hh * 0.6, fx + dx,
+                     base - hh * 0.7, fx + dx, base - hh, "C", fx + dx + 10, base - hh * 0.6,
+                     fx + dx + 30, base - hh * 0.5, fx + dx + 30, base - 14, "Z"), fill=c)
+        s.rect(fx - 70, base - 20, 140, 16, rx=8, fill="#5a3a22", **ok)
+    if pot:
+        px = x + w / 2
+        s.line(px, base - h * 0.72, px, base - 150, stroke="#2a2a2a", sw=4)
+        s.path(P("M", px - 70, base - 150, "C", px - 80, base - 60, px + 80, base - 60, px + 70,
+                 base - 150, "Z"), fill=s.soft("#3a3a40", 0.2), **ok)
+        s.ellipse(px, base - 150, 74, 14, fill="#c8a46a", **ok)
+        for i in range(3):
+            s.path(P("M", px - 30 + i * 30, base - 170, "c", -16, -30, 16, -50, 0, -80), fill="none",
+                   stroke="#ffffff", sw=6, op=0.25, lc="round")
+
+
+def bell_on_plinth(s: Svg, cx, base, scale=1.0, glow=False):
+    with s.g(transform=f"translate({n(cx)} {n(base)}) scale({n(scale)})"):
+        ok = stroke_kw(INK, 4)
+        if glow:
+            s.circle(0, -300, 260, fill=s.rad([(0, "#9fd0ff", 0.45), (1, "#9fd0ff", 0)]))
+        s.rect(-130, -40, 260, 40, fill=s.soft("#8a8478"), **ok)
+        s.rect(-100, -200, 200, 164, fill=s.soft("#a09a8c", 0.14), **ok)
+        s.rect(-70, -160, 140, 60, rx=6, fill=s.soft("#7a7468"), **ok)
+        for i in range(3):
+            s.line(-54, -146 + i * 16, 54, -146 + i * 16, stroke="#4a463e", sw=4, op=0.8)
+        s.rect(-120, -220, 240, 24, fill=s.soft("#8a8478"), **ok)
+        # frame posts and beam
+        for x in (-96, 84):
+            s.rect(x, -470, 14, 252, fill=s.soft("#4a3424"), **ok)
+        s.rect(-112, -486, 224, 22, rx=4, fill=s.soft("#5a3e2a"), **ok)
+        # the bronze bell
+        s.path(P("M", -80, -250, "C", -78, -290, -60, -300, -54, -360, "C", -50, -420, 50, -420, 54,
+                 -360, "C", 60, -300, 78, -290, 80, -250, "Z"),
+               fill=s.lin([(0, "#e0a85a"), (0.45, "#b8782e"), (1, "#7a4a1c")], 0, 0, 100, 30), **ok)
+        s.path(P("M", -84, -252, "L", 84, -252, "L", 84, -238, "L", -84, -238, "Z"), fill="#8a5a24", **ok)
+        s.path(P("M", -34, -390, "C", -40, -350, -50, -310, -60, -270), fill="none", stroke="#ffe2a8",
+               sw=8, op=0.5, lc="round")
+        s.line(0, -466, 0, -410, stroke="#3a2a20", sw=8)
+        s.circle(0, -232, 14, fill="#7a4a1c", **ok)
+        # flowers and candles at the foot
+        r = Rng("memorial")
+        for i in range(7):
+            x = -110 + i * 36
+            s.circle(x, -4, 9, fill=r.pick(("#f6f2ff", "#cfe0ff", "#ffe27a", "#f6c4d8")),
+                     **stroke_kw(INK, 2))
+        for x in (-150, 150):
+            s.rect(x - 8, -40, 16, 40, fill="#f6efe0", **stroke_kw(INK, 2))
+            s.circle(x, -50, 40, fill=s.rad([(0, "#ffd27f", 0.7), (1, "#ffd27f", 0)]))
+            s.path(P("M", x, -58, "C", x - 6, -48, x - 4, -42, x, -42, "C", x + 4, -42, x + 6, -48, x,
+                     -58, "Z"), fill="#ffcf5a")
+
+
+def fog(s: Svg, rng: Rng, y0, y1, col="#e8eef4", count=8, op=0.3):
+    for _ in range(count):
+        x, y = rng.uni(-200, BW), rng.uni(y0, y1)
+        s.ellipse(x, y, rng.uni(200, 420), rng.uni(20, 50), fill=col, op=op)
+
+
+def mushroom(s: Svg, x, base, h, cap, glow=None, outline=INK):
+    if glow:
+        s.circle(x, base - h, h * 1.6, fill=s.rad([(0, glow, 0.5), (1, glow, 0)]))
+    s.path(P("M", x - h * 0.12, base, "C", x - h * 0.1, base - h * 0.5, x - h * 0.08, base - h * 0.8,
+             x, base - h * 0.85, "C", x + h * 0.08, base - h * 0.8, x + h * 0.1, base - h * 0.5,
+             x + h * 0.12, base, "Z"), fill=s.soft("#efe6d0"), **stroke_kw(outline, 3))
+    s.path(P("M", x - h * 0.5, base - h * 0.78, "C", x - h * 0.5, base - h * 1.2, x + h * 0.5,
+             base - h * 1.2, x + h * 0.5, base - h * 0.78, "C", x + h * 0.2, base - h * 0.86,
+             x - h * 0.2, base - h * 0.86, x - h * 0.5, base - h * 0.78, "Z"), fill=s.soft(cap, 0.2),
+           **stroke_kw(outline, 3))
+    for (dx, dy, r) in ((-0.22, -1.0, 0.06), (0.12, -1.06, 0.05), (0.3, -0.92, 0.04)):
+        s.circle(x + dx * h, base + dy * h, r * h, fill="#ffffff", op=0.75)
+
+
+def sheep(s: Svg, x, y, k=1.0):
+    with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(k)})"):
+        for lx in (-22, -8, 10, 24):
+            s.rect(lx - 3, 10, 7, 26, fill="#3a3036", **stroke_kw(INK, 2))
+        for (dx, dy) in ((-24, 0), (-8, -10), (10, -10), (26, 0), (0, 6), (-16, 8), (16, 8)):
+            s.circle(dx, dy, 18, fill="#f6f2ea", **stroke_kw(INK, 2.5))
+        for (dx, dy) in ((-24, 0), (-8, -10), (10, -10), (26, 0), (0, 6), (-16, 8), (16, 8)):
+            s.circle(dx, dy, 15, fill="#f6f2ea")
+        s.ellipse(40, -6, 12, 15, fill="#3a3036", **stroke_kw(INK, 2))
+        s.circle(44, -10, 2.5, fill="#ffffff")
+
+
+# ---- whole scenes ------------------------------------------------------------------------
+
+def scene_town(s: Svg, pal, seed, night=False, canal_y=660, crag_lit=False, wild=False):
+    rng = Rng(seed)
+    bg_sky(s, pal, sun=(1260, 190, 60) if not night else (1240, 150, 46))
+    if night:
+        bg_stars(s, rng, 90, 420)
+    bg_clouds(s, rng, 5, 60, 260, "#ffffff" if not night else "#8a94c0", 0.45 if not night else 0.2)
+    crag(s, 1330, 470, 0.9, pal["far"], lit=crag_lit)
+    bg_hills(s, rng, 430, 40, mix(pal["far"], pal["mid"], 0.3), 6)
+    if wild:
+        for i in range(26):
+            tree_pine(s, rng.uni(0, BW), rng.uni(430, 470), rng.uni(70, 120),
+                      mix(pal["trees"], pal["far"], 0.35), outline=dark(pal["far"], 0.4), ow=2)
+    bg_hills(s, rng, 480, 30, mix(pal["mid"], pal["far"], 0.25), 5)
+    town_row(s, rng, pal, -20, BW + 20, 560, 90, 150, 80, 130, lit=0.5 if night else 0.25,
+             fade=0.35, outline=dark(pal["far"], 0.45), ow=2)
+    belfry(s, 720, 520, 80, 230, mix(pal["walls"][1], pal["far"], 0.2),
+           mix(pal["roofs"][0], pal["far"], 0.2))
+    town_row(s, rng, pal, -30, BW + 30, canal_y - 14, 130, 210, 120, 190, lit=0.6 if night else 0.3)
+    mill(s, 140, canal_y - 14, 0.9, pal["walls"][2], pal["roofs"][1])
+    if wild:
+        for x in (430, 1060, 1480):
+            tree_round(s, x, canal_y - 14, 48, pal["trees"])
+    canal(s, pal, canal_y, BH, rng)
+    bridge(s, pal, 900, canal_y - 64, 340, canal_y + 8, pal["lamp"])
+    boat(s, 420, canal_y + 120, "#8a5a36", pal["lamp"])
+    boat(s, 1320, canal_y + 170, "#5a6a8a" if not wild else "#9a4a2a", pal["lamp"], 1.15)
+    for x in (90, 420, 1350, 1540):
+        lantern_post(s, x, canal_y - 12, 150, pal["lamp"], scale=1.0)
+
+
+def bg_present_town():
+    s = Svg(BW, BH)
+    scene_town(s, PRESENT, "present")
+    calm_bottom(s, 620, 0.35)
+    return s.render()
+
+
+def bg_past_town():
+    s = Svg(BW, BH)
+    scene_town(s, PAST, "past", wild=True, crag_lit=True)
+    calm_bottom(s, 620, 0.35, "#1c0e08")
+    return s.render()
+
+
+def title_town(s: Svg, seed):
+    scene_town(s, NIGHT, seed, night=True, canal_y=700)
+    s.rect(0, 0, BW, BH, fill=s.rad([(0, "#ffd27f", 0.18), (1, "#ffd27f", 0)], 50, 20, 55))
+    vignette(s, 0.6)
+
+
+def bg_language():
+    s = Svg(BW, BH)
+    title_town(s, "title")
+    return s.render()
+
+
+def bg_loading():
+    s = Svg(BW, BH)
+    title_town(s, "title")
+    r = Rng("loading")
+    for _ in range(40):
+        x, y = r.uni(200, 1400), r.uni(80, 420)
+        s.circle(x, y, r.uni(2, 5), fill="#ffe9a8", op=round(r.uni(0.3, 0.9), 2))
+    return s.render()
+
+
+def scene_plaza(s: Svg, pal, seed, night=False):
+    rng = Rng(seed)
+    bg_sky(s, pal, 600, sun=(300, 140, 50) if not night else (300, 120, 40))
+    if night:
+        bg_stars(s, rng, 60, 300)
+    bg_clouds(s, rng, 4, 50, 200, "#ffffff" if not night else "#8a94c0", 0.45 if not night else 0.2)
+    town_row(s, rng, pal, -20, BW + 20, 430, 100, 160, 90, 140, lit=0.5 if night else 0.2, fade=0.3,
+             outline=dark(pal["far"], 0.45), ow=2)
+    belfry(s, 1180, 420, 90, 260, mix(pal["walls"][1], pal["far"], 0.15), pal["roofs"][0])
+    town_row(s, rng, pal, -30, BW + 30, 600, 180, 260, 140, 210, lit=0.6 if night else 0.3)
+    cobbles(s, rng, 600, BH, pal["stone"])
+    bunting(s, 0, 250, 800, 230, 70, ("#e0505a", "#f2c94c", "#3f9150", "#3c95dc"))
+    bunting(s, 800, 230, 1600, 260, 70, ("#f2c94c", "#3c95dc", "#e0505a", "#8466d2"))
+    stall(s, 120, 660, 230, "#d8463a", ("#e0463a", "#f0a030", "#8fc05a"), rng=rng)
+    stall(s, 1250, 670, 240, "#2f8e89", ("#f2d14a", "#e08a3a", "#b05ad0"), rng=rng)
+    # fountain
+    fx, fy = 800, 700
+    s.ellipse(fx, fy, 220, 46, fill=s.soft(pal["stone"]), **stroke_kw(INK, 3.5))
+    s.ellipse(fx, fy - 6, 190, 32, fill=pal["water"][0], **stroke_kw(INK, 2.5))
+    s.rect(fx - 20, fy - 120, 40, 114, fill=s.soft(pal["stone"]), **stroke_kw(INK, 3))
+    s.ellipse(fx, fy - 120, 70, 16, fill=s.soft(pal["stone"]), **stroke_kw(INK, 3))
+    for k in (-1, 1):
+        s.path(P("M", fx, fy - 130, "C", fx + k * 50, fy - 190, fx + k * 110, fy - 120, fx + k * 130,
+                 fy - 20), fill="none", stroke="#cfeaff", sw=6, op=0.7, lc="round")
+    for x in (520, 1080):
+        lantern_post(s, x, 690, 200, pal["lamp"])
+
+
+def bg_plaza(night=False, seed="plaza"):
+    def build():
+        s = Svg(BW, BH)
+        scene_plaza(s, NIGHT if night else PRESENT, seed, night)
+        calm_bottom(s, 560, 0.62)
+        return s.render()
+    return build
+
+
+def bg_first_choice():
+    s = Svg(BW, BH)
+    scene_plaza(s, PRESENT, "choice")
+    s.rect(0, 0, BW, BH, fill="#10142a", op=0.35)
+    for x in (340, 800, 1260):
+        s.ellipse(x, 460, 260, 380, fill=s.rad([(0, "#fff2c4", 0.45), (1, "#fff2c4", 0)]))
+    vignette(s, 0.5)
+    return s.render()
+
+
+def bg_no_internet():
+    s = Svg(BW, BH)
+    scene_plaza(s, NIGHT, "quiet", night=True)
+    fog(s, Rng("nofog"), 500, 800, "#9aa4c8", 10, 0.18)
+    calm_bottom(s, 520, 0.7)
+    return s.render()
+
+
+def bg_gate(period, scene=False):
+    def build():
+        pal = PRESENT if period == "present" else PAST
+        s = Svg(BW, BH)
+        rng = Rng("gate" + period)
+        bg_sky(s, pal, sun=(1200, 200, 56))
+        bg_clouds(s, rng, 5, 60, 240)
+        # what lies beyond: hills, road and the crag far away
+        crag(s, 1380, 520, 0.8, pal["far"], lit=period == "past")
+        bg_hills(s, rng, 500, 30, mix(pal["far"], pal["mid"], 0.4), 5)
+        if period == "past":
+            for i in range(18):
+                tree_pine(s, rng.uni(0, BW), rng.uni(500, 540), rng.uni(80, 130),
+                          mix(pal["trees"], pal["far"], 0.3), outline=dark(pal["far"], 0.4), ow=2)
+        bg_hills(s, rng, 560, 20, pal["mid"], 4)
+        stone = "#b0a696" if period == "present" else "#c2a888"
+        d, ow_ = gate_arch(s, 800, 760, 440, 440, stone, "#1a1620")
+        # the view through the arch (the road running away)
+        s.path(P("M", 800 - ow_ / 2 + 6, 760, "L", 800 - ow_ / 2 + 6, 500, "L", 800 + ow_ / 2 - 6, 500,
+                 "L", 800 + ow_ / 2 - 6, 760, "Z"), fill=s.lin([(0, pal["sky"][2]), (0.35, pal["far"]),
+                                                                 (0.5, pal["mid"]), (1, pal["green"])]))
+        s.poly([(780, 560), (820, 560), (900, 760), (700, 760)], fill="#c8b08a", op=0.9)
+        if period == "past":
+            # portcullis half down, guards' banners and torches
+            for i in range(7):
+                x = 800 - ow_ / 2 + 20 + i * (ow_ - 40) / 6
+                s.line(x, 420, x, 560, stroke="#2a2420", sw=8)
+            for y in (450, 500, 550):
+                s.line(800 - ow_ / 2 + 10, y, 800 + ow_ / 2 - 10, y, stroke="#2a2420", sw=7)
+            for x in (420, 1180):
+                s.rect(x - 40, 260, 80, 180, fill=s.soft("#6fb5e3"), **stroke_kw(INK, 3))
+                s.poly([(x - 40, 440), (x, 480), (x + 40, 440)], fill=s.soft("#6fb5e3"),
+                       **stroke_kw(INK, 3))
+                s.circle(x, 340, 24, fill="#f5ead0", **stroke_kw(INK, 3))
+                s.rect(x - 8, 328, 16, 22, rx=3, fill="#ffd777", **stroke_kw(INK, 2))
+            for x in (500, 1100):
+                s.circle(x, 520, 90, fill=s.rad([(0, "#ffb347", 0.55), (1, "#ffb347", 0)]))
+                s.rect(x - 6, 520, 12, 50, fill="#4a3020", **stroke_kw(INK, 2))
+                s.path(P("M", x - 14, 522, "C", x - 14, 490, x, 480, x, 462, "C", x + 8, 480, x + 14,
+                         490, x + 14, 522, "Z"), fill="#ffb030", **stroke_kw(INK, 2))
+        else:
+            for x in (500, 1100):
+                lantern_post(s, x, 760, 200, pal["lamp"])
+        cobbles(s, rng, 760, BH, pal["stone"])
+        if scene:
+            calm_bottom(s, 560, 0.62)
+        else:
+            calm_bottom(s, 600, 0.45)
+        return s.render()
+    return build
+
+
+def bg_office(scene=False):
+    def build():
+        s = Svg(BW, BH)
+        rng = Rng("office")
+        room(s, "#9a7a5a", "#6a4a32")
+        window(s, 640, 130, 200, 260, ("#9fc8e8", "#f6e0b8"))
+        shelves(s, rng, 60, 110, 460, 440, 4)
+        shelves(s, rng, 1100, 110, 440, 440, 4, items="books")
+        # a board of wanted pages
+        s.rect(880, 130, 190, 250, fill=s.soft("#8a5a36"), **stroke_kw(INK, 3.5))
+        for (x, y, a) in ((900, 150, -4), (980, 160, 5), (905, 265, 3), (985, 270, -3)):
+            s.rect(x, y, 64, 90, fill="#efdcae", **stroke_kw(INK, 2),
+                   transform=f"rotate({a} {x + 32} {y + 45})")
+            s.circle(x + 32, y + 40, 16, fill="#b89660", op=0.8)
+            s.circle(x + 32, y + 6, 4, fill="#c0392b")
+        # desk with the big book, ink and a lamp
+        table(s, 560, 560, 480, 90, "#6a4428")
+        s.path(P("M", 680, 556, "L", 800, 540, "L", 920, 556, "L", 920, 566, "L", 680, 566, "Z"),
+               fill="#f3e6c4", **stroke_kw(INK, 3))
+        s.path(P("M", 674, 566, "L", 800, 552, "L", 926, 572, "L", 674, 572, "Z"),
+               fill="#6a2a2a", **stroke_kw(INK, 3))
+        s.rect(960, 528, 26, 30, rx=6, fill="#2a3a5a", **stroke_kw(INK, 2.5))
+        s.line(972, 528, 990, 480, stroke="#f6f2ea", sw=4)
+        lantern_post(s, 600, 556, 60, "#ffd27f", scale=0.8)
+        if scene:
+            calm_bottom(s, 560, 0.62)
+        else:
+            calm_side(s, 980, 0.5)
+        vignette(s, 0.4)
+        return s.render()
+    return build
+
+
+def scene_training(s: Svg, pal, seed):
+    rng = Rng(seed)
+    bg_sky(s, pal, sun=(300, 160, 56))
+    bg_clouds(s, rng, 5, 60, 240)
+    bg_hills(s, rng, 420, 30, mix(pal["far"], pal["mid"], 0.3), 5)
+    town_row(s, rng, pal, 900, BW + 20, 470, 80, 130, 80, 120, lit=0.2, fade=0.35,
+             outline=dark(pal["far"], 0.45), ow=2)
+    for i in range(9):
+        tree_round(s, rng.uni(0, 900), rng.uni(470, 500), rng.uni(36, 56), pal["trees"])
+    bg_hills(s, rng, 520, 10, pal["green"], 3)
+    s.path(P("M", 0, 900, "L", 0, 640, "C", 400, 600, 1200, 600, 1600, 640, "L", 1600, 900, "Z"),
+           fill=s.lin([(0, "#c8a878"), (1, "#8a6a48")]))
+    # fence
+    for x in range(0, BW + 1, 120):
+        s.rect(x - 8, 520, 16, 80, fill=s.soft("#8a5a36"), **stroke_kw(INK, 2.5))
+    for y in (540, 575):
+        s.rect(-10, y, BW + 20, 12, fill=s.soft("#a06a40"), **stroke_kw(INK, 2.5))
+    # posts and a target dummy
+    for (x, h) in ((260, 200), (340, 150), (420, 240)):
+        s.rect(x - 18, 660 - h, 36, h, fill=s.soft("#7a5232"), **stroke_kw(INK, 3))
+        s.ellipse(x, 660 - h, 18, 6, fill="#a07a52", **stroke_kw(INK, 2))
+    dx = 1280
+    s.rect(dx - 8, 440, 16, 220, fill=s.soft("#7a5232"), **stroke_kw(INK, 3))
+    s.rect(dx - 80, 480, 160, 16, fill=s.soft("#7a5232"), **stroke_kw(INK, 3))
+    s.ellipse(dx, 500, 56, 70, fill=s.soft("#d8c08a"), **stroke_kw(INK, 3))
+    s.circle(dx, 420, 36, fill=s.soft("#d8c08a"), **stroke_kw(INK, 3))
+    for r_, c in ((40, "#c0392b"), (26, "#f6efe0"), (12, "#c0392b")):
+        s.circle(dx, 500, r_, fill=c, **stroke_kw(INK, 2))
+    # a rack of staffs
+    s.rect(560, 520, 160, 14, fill=s.soft("#6a4428"), **stroke_kw(INK, 2.5))
+    for i in range(5):
+        s.line(580 + i * 30, 640, 590 + i * 30, 470, stroke="#8a6a48", sw=9, lc="round")
+
+
+def bg_training(scene=False):
+    def build():
+        s = Svg(BW, BH)
+        scene_training(s, PRESENT, "training")
+        if scene:
+            calm_bottom(s, 560, 0.62)
+        else:
+            calm_side(s, 980, 0.45)
+            calm_bottom(s, 700, 0.4)
+        return s.render()
+    return build
+
+
+def bg_power():
+    s = Svg(BW, BH)
+    scene_training(s, dict(PRESENT, sky=("#3a4a7a", "#8a7aa0", "#f0b088"), sun="#ffd8a0"), "power")
+    s.rect(0, 0, BW, BH, fill="#0c0f1c", op=0.45)
+    vignette(s, 0.5)
+    return s.render()
+
+
+def bg_memorial(scene=False):
+    def build():
+        s = Svg(BW, BH)
+        rng = Rng("memorial")
+        pal = dict(PRESENT, sky=("#2a3560", "#6a6a9a", "#e8a888"), sun="#ffe6c0")
+        bg_sky(s, pal, sun=(1300, 380, 40))
+        bg_stars(s, rng, 40, 260)
+        bg_hills(s, rng, 520, 30, "#4a5a7a", 5)
+        for i in range(14):
+            tree_pine(s, rng.uni(0, BW), rng.uni(520, 560), rng.uni(90, 150), "#2f4a4a",
+                      outline="#1a2430", ow=2)
+        s.path(P("M", 0, 900, "L", 0, 640, "C", 500, 610, 1100, 610, 1600, 640, "L", 1600, 900, "Z"),
+               fill=s.lin([(0, "#5a7a5a"), (1, "#2a3a2a")]))
+        if scene:
+            s.ellipse(800, 700, 420, 60, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
+            bell_on_plinth(s, 800, 700, 1.0, glow=True)
+        else:
+            # the bell stands in the gap between the two choices on the right
+            s.ellipse(1150, 566, 230, 30, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
+            bell_on_plinth(s, 1150, 566, 0.5, glow=True)
+        fog(s, rng, 600, 720, "#c8d4f0", 8, 0.12)
+        for x in (160, 1440):
+            lantern_post(s, x, 690, 220, PRESENT["lamp"])
+        if scene:
+            calm_bottom(s, 560, 0.62)
+        else:
+            calm_side(s, 1000, 0.35)
+        vignette(s, 0.5)
+        return s.render()
+    return build
+
+
+def bg_carousel():
+    s = Svg(BW, BH)
+    s.rect(0, 0, BW, BH, fill=s.lin([(0, "#3a1830"), (1, "#140812")]))
+    for x in range(300, 1300, 70):
+        s.line(x, 0, x + 10, BH, stroke="#22091a", sw=10, op=0.5)
+    s.poly([(720, 0), (880, 0), (1220, 830), (380, 830)], fill="#ffe6b0", op=0.08)
+    s.poly([(760, 0), (840, 0), (1080, 830), (520, 830)], fill="#ffe6b0", op=0.07)
+    s.ellipse(800, 470, 420, 420, fill=s.rad([(0, "#ffcf8a", 0.4), (1, "#ffcf8a", 0)]))
+    for k in (1, -1):
+        X = (lambda x: x) if k > 0 else (lambda x: BW - x)
+        s.path(P("M", X(0), 0, "L", X(560), 0, "C", X(300), 200, X(220), 500, X(270), 900, "L", X(0),
+                 900, "Z"), fill=s.lin([(0, "#8a1c2a"), (1, "#4a0c16")], 0, 0, 100, 0),
+               **stroke_kw(INK, 4))
+        for i in range(5):
+            xx = 60 + i * 90
+            s.path(P("M", X(xx), 0, "C", X(xx - 40 - i * 10), 300, X(xx - 60 - i * 14), 600,
+                     X(xx - 50 - i * 12), 900), fill="none", stroke="#2a0610", sw=5, op=0.5)
+    s.path(P("M", 0, 0, "L", 1600, 0, "L", 1600, 70, "C", 1400, 110, 1200, 70, 1000, 100, "C", 900, 110,
+             700, 110, 600, 100, "C", 400, 70, 200, 110, 0, 70, "Z"), fill=s.soft("#a02a36"),
+           **stroke_kw(INK, 4))
+    s.ellipse(800, 820, 420, 60, fill=s.soft("#6a4a34"), **stroke_kw(INK, 4))
+    s.ellipse(800, 812, 380, 44, fill=s.rad([(0, "#d8a86a"), (1, "#8a5a34")]), **stroke_kw(INK, 3))
+    for x in (390, 1210):
+        s.circle(x, 420, 120, fill=s.rad([(0, "#ffe6b0", 0.22), (1, "#ffe6b0", 0)]))
+    vignette(s, 0.5)
+    return s.render()
+
+
+def bg_buy(kind):
+    def build():
+        s = Svg(BW, BH)
+        if kind == "character":
+            s.rect(0, 0, BW, BH, fill=s.lin([(0, "#1f2a52"), (1, "#0e1226")]))
+            r = Rng("buychar")
+            bg_stars(s, r, 80, 600)
+            s.ellipse(800, 300, 420, 360, fill=s.rad([(0, "#ffe6a0", 0.55), (1, "#ffe6a0", 0)]))
+            for i in range(12):
+                a = i * math.pi / 6
+                s.poly([(800, 300), (800 + math.cos(a) * 700, 300 + math.sin(a) * 700),
+                        (800 + math.cos(a + 0.14) * 700, 300 + math.sin(a + 0.14) * 700)],
+                       fill="#ffe6a0", op=0.08)
+        else:
+            room(s, "#7a5a7a", "#5a3a32", 620)
+            shelves(s, Rng("tailor"), 40, 120, 220, 440, 4, items="cloth")
+            shelves(s, Rng("tailor2"), 1340, 120, 220, 440, 4, items="cloth")
+            for x in (490, 1110):
+                s.ellipse(x, 330, 220, 280, fill=s.rad([(0, "#fff2c4", 0.45), (1, "#fff2c4", 0)]))
+                s.ellipse(x, 600, 170, 26, fill=s.soft("#6a4428"), **stroke_kw(INK, 3))
+            s.rect(700, 110, 200, 380, rx=100, fill=s.soft("#c8a060"), **stroke_kw(INK, 4))
+            s.rect(716, 126, 168, 348, rx=84, fill=s.lin([(0, "#cfe6f0"), (1, "#8ab0c8")], 0, 0, 100, 100),
+                   **stroke_kw(INK, 3))
+            s.line(740, 180, 800, 130, stroke="#ffffff", sw=8, op=0.5, lc="round")
+        calm_bottom(s, 560, 0.7)
+        return s.render()
+    return build
+
+
+def bg_wanted_list():
+    s = Svg(BW, BH)
+    s.rect(0, 0, BW, BH, fill=s.lin([(0, "#4a2e1c"), (1, "#24140c")]))
+    for y in range(0, BH, 90):
+        s.line(0, y, BW, y + 10, stroke="#2a180c", sw=3, op=0.5)
+    # the open book
+    s.path(P("M", 50, 40, "L", 1550, 40, "L", 1560, 880, "L", 40, 880, "Z"), fill="#5a1e18",
+           **stroke_kw(INK, 5))
+    for (x0, x1) in ((70, 795), (805, 1530)):
+        s.path(P("M", x0, 56, "C", (x0 + x1) / 2, 40, (x0 + x1) / 2, 40, x1, 56, "L", x1, 864, "C",
+                 (x0 + x1) / 2, 850, (x0 + x1) / 2, 850, x0, 864, "Z"),
+               fill=s.lin([(0, "#f2e2b8"), (0.85, "#e8d3a0"), (1, "#c9ad74")] if x0 < 800 else
+                          [(0, "#c9ad74"), (0.15, "#e8d3a0"), (1, "#f2e2b8")], 0, 0, 100, 0),
+               **stroke_kw(INK, 3))
+    s.rect(790, 50, 20, 820, fill=s.lin([(0, "#a08050", 0.6), (0.5, "#5a3a20", 0.6),
+                                         (1, "#a08050", 0.6)], 0, 0, 100, 0))
+    r = Rng("book")
+    for _ in range(8):
+        s.ellipse(r.uni(120, 1480), r.uni(100, 820), r.uni(30, 80), r.uni(20, 50), fill="#b8955a",
+                  op=0.12)
+    s.path(P("M", 1380, 40, "L", 1380, 140, "L", 1400, 120, "L", 1420, 140, "L", 1420, 40, "Z"),
+           fill="#b5202f", **stroke_kw(INK, 2.5))
+    return s.render()
+
+
+def bg_flowers():
+    s = Svg(BW, BH)
+    rng = Rng("flowers")
+    pal = dict(NIGHT, sky=("#101838", "#24305a", "#3a4a70"))
+    bg_sky(s, pal, sun=(1300, 140, 50))
+    bg_stars(s, rng, 90, 500)
+    bg_hills(s, rng, 520, 40, "#26364e", 5)
+    bg_hills(s, rng, 600, 30, "#1e3a36", 4)
+    s.ellipse(800, 380, 460, 380, fill=s.rad([(0, "#cfe6ff", 0.25), (1, "#cfe6ff", 0)]))
+    bg_hills(s, rng, 680, 16, "#1a302a", 3)
+    grass(s, rng, 640, 900, "#2f5a3a", 80)
+    flowers_field(s, rng, 640, 880, ("#dfeaff", "#b8c8f0", "#f0f4ff"), 50)
+    calm_bottom(s, 640, 0.6)
+    return s.render()
+
+
+def coin_pile(s: Svg, x, base, count, spread=1.0):
+    for i in range(count):
+        row = int(math.sqrt(i))
+        s.ellipse(x + ((i * 37) % 60 - 30) * spread, base - row * 10, 22, 8,
+                  fill=s.lin([(0, "#ffe48a"), (1, "#c8902a")]), **stroke_kw(INK, 2))
+
+
+def chest(s: Svg, x, base, w, h):
+    ok = stroke_kw(INK, 3.5)
+    s.circle(x + w / 2, base - h, w * 0.8, fill=s.rad([(0, "#ffd27f", 0.55), (1, "#ffd27f", 0)]))
+    s.path(P("M", x, base - h, "L", x + 20, base - h - h * 0.9, "L", x + w - 20, base - h - h * 0.9,
+             "L", x + w, base - h, "Z"), fill=s.soft("#6a3a20"), **ok)
+    s.ellipse(x + w / 2, base - h, w / 2, 18, fill=s.rad([(0, "#fff2b0"), (1, "#e0a030")]), **ok)
+    s.rect(x, base - h, w, h, rx=8, fill=s.soft("#8a4a26"), **ok)
+    for fx in (x + 20, x + w - 34):
+        s.rect(fx, base - h, 14, h, fill=s.soft("#d9b25a"), **stroke_kw(INK, 2.5))
+    s.rect(x + w / 2 - 18, base - h + 14, 36, 34, rx=6, fill=s.soft("#e6c25a"), **ok)
+    s.circle(x + w / 2, base - h + 28, 5, fill="#3a2412")
+
+
+def bg_coins():
+    s = Svg(BW, BH)
+    room(s, "#7a5238", "#4a3020", 620)
+    window(s, 140, 130, 200, 260, ("#1c2448", "#4a4a7a"), night=True)
+    s.circle(220, 200, 18, fill="#f4f0dc")
+    shelves(s, Rng("coinshelf"), 1180, 120, 360, 300, 2, items="jars")
+    for x in (560, 1040):
+        s.line(x, 60, x, 130, stroke="#2a2020", sw=3)
+        lantern_post(s, x, 190, 40, "#ffc060", scale=0.9)
+    table(s, 40, 650, 1520, 200, "#6a4428")
+    chest(s, 1250, 650, 240, 120)
+    coin_pile(s, 200, 646, 14)
+    coin_pile(s, 330, 646, 8)
+    coin_pile(s, 1180, 646, 9)
+    s.path(P("M", 460, 648, "C", 400, 648, 396, 560, 440, 540, "L", 480, 540, "C", 526, 560, 520, 648,
+             460, 648, "Z"), fill=s.soft("#8a5a36"), **stroke_kw(INK, 3))
+    s.path(P("M", 440, 540, "C", 450, 530, 470, 530, 480, 540), fill="none", **stroke_kw("#d9b25a", 5))
+    s.rect(0, 0, BW, BH, fill=s.rad([(0, "#0c0f1c", 0.45), (1, "#0c0f1c", 0)], 50, 52, 30))
+    vignette(s, 0.55)
+    return s.render()
+
+
+def bg_signs():
+    s = Svg(BW, BH)
+    s.rect(0, 0, BW, BH, fill=s.lin([(0, "#1c2240"), (1, "#0e1020")]))
+    s.ellipse(800, 250, 800, 300, fill=s.rad([(0, "#ffd27f", 0.22), (1, "#ffd27f", 0)]))
+    # carved board behind the buttons
+    s.rect(60, 420, 1480, 450, rx=30, fill=s.lin([(0, "#3a2a20"), (1, "#1e140e")]), **stroke_kw(INK, 5))
+    s.rect(74, 434, 1452, 422, rx=22, fill="none", stroke="#c89a4a", sw=3, op=0.7)
+    r = Rng("signs")
+    for _ in range(30):
+        x, y = r.uni(0, BW), r.uni(0, 400)
+        s.circle(x, y, r.uni(1, 3), fill="#ffe9a8", op=round(r.uni(0.2, 0.7), 2))
+    for x in (40, 1560):
+        lantern_post(s, x, 420, 200, "#8fd0ff", scale=0.9)
+    return s.render()
+
+
+def bg_video():
+    s = Svg(BW, BH)
+    s.rect(0, 0, BW, BH, fill="#07080e")
+    vignette(s, 0.8, "#000000")
+    return s.render()
+
+
+def bg_interior_brothwick():
+    s = Svg(BW, BH)
+    r = Rng("brothwick")
+    room(s, "#a0704a", "#6a4a30")
+    hearth(s, 600, 640, 400, 420)
+    shelves(s, r, 80, 140, 360, 320, 3, items="jars")
+    shelves(s, r, 1160, 140, 360, 320, 3, items="jars")
+    for x in (200, 1400):
+        table(s, x - 140, 620, 280, 70, "#7a5232")
+        for i in range(3):
+            s.rect(x - 100 + i * 70, 592, 36, 28, rx=6, fill=s.soft("#d8c8a8"), **stroke_kw(INK, 2))
+    for x in (420, 1180):
+        s.line(x, 60, x, 150, stroke="#2a2020", sw=3)
+        lantern_post(s, x, 210, 40, "#ffc060", scale=0.9)
+    # the brass door bell by the window
+    s.path(P("M", 1060, 250, "C", 1062, 226, 1098, 226, 1100, 250, "L", 1106, 262, "L", 1054, 262, "Z"),
+           fill=s.soft("#e0b050"), **stroke_kw(INK, 3))
+    s.rect(1040, 200, 80, 10, fill="#5a3a22", **stroke_kw(INK, 2))
+    s.line(1080, 210, 1080, 228, stroke=INK, sw=3)
+    calm_bottom(s, 560, 0.62, "#120a06")
+    vignette(s, 0.4)
+    return s.render()
+
+
+def bg_shop():
+    s = Svg(BW, BH)
+    r = Rng("shop")
+    room(s, "#6a8a8a", "#6a4a32")
+    shelves(s, r, 60, 120, 480, 440, 4, items="cloth")
+    shelves(s, r, 1060, 120, 480, 440, 4, items="jars")
+    window(s, 700, 140, 200, 240, ("#9fc8e8", "#f6e0b8"))
+    # a coat on a stand
+    s.rect(596, 300, 10, 340, fill="#4a3020", **stroke_kw(INK, 2))
+    s.path(P("M", 560, 330, "L", 642, 330, "L", 660, 520, "L", 542, 520, "Z"), fill=s.soft("#222129"),
+           **stroke_kw(INK, 3))
+    s.rect(960, 300, 10, 340, fill="#4a3020", **stroke_kw(INK, 2))
+    s.path(P("M", 924, 330, "L", 1006, 330, "L", 1020, 500, "L", 910, 500, "Z"), fill=s.soft("#2f8e89"),
+           **stroke_kw(INK, 3))
+    # counter
+    s.rect(300, 600, 1000, 60, fill=s.soft("#8a5a36"), **stroke_kw(INK, 3.5))
+    s.rect(280, 584, 1040, 22, rx=6, fill=s.soft("#a06a40"), **stroke_kw(INK, 3))
+    s.rect(700, 548, 90, 38, rx=6, fill=s.soft("#c8a050"), **stroke_kw(INK, 3))
+    calm_bottom(s, 560, 0.62)
+    vignette(s, 0.4)
+    return s.render()
+
+
+def bg_drakhal():
+    s = Svg(BW, BH)
+    rng = Rng("drakhal")
+    pal = dict(PRESENT, sky=("#3a3a6a", "#a07a8a", "#f0b080"))
+    bg_sky(s, pal, sun=(300, 380, 50))
+    bg_clouds(s, rng, 5, 80, 300, "#f0c8b8", 0.35)
+    bg_hills(s, rng, 560, 40, "#6a6a8a", 5)
+    crag(s, 880, 780, 1.9, "#6a6478", lit=True)
+    for i in range(10):
+        x = rng.uni(0, BW)
+        s.poly([(x - 60, 900), (x - 20, 700 + rng.uni(0, 80)), (x + 40, 720 + rng.uni(0, 60)),
+                (x + 80, 900)], fill=s.soft("#4a4458"), **stroke_kw(INK, 3))
+    # crates of the smuggler in a cave mouth
+    s.path(P("M", 1200, 760, "C", 1200, 620, 1420, 620, 1440, 760, "Z"), fill="#1a1620", **stroke_kw(INK, 3))
+    for (x, y) in ((1250, 720), (1300, 720), (1275, 684)):
+        s.rect(x, y, 46, 40, fill=s.soft("#9a6a3a"), **stroke_kw(INK, 2.5))
+        s.line(x, y, x + 46, y + 40, stroke="#5a3a20", sw=2)
+    calm_bottom(s, 560, 0.62)
+    return s.render()
+
+
+def bg_meadow():
+    s = Svg(BW, BH)
+    rng = Rng("meadow")
+    pal = PRESENT
+    bg_sky(s, pal, sun=(1300, 150, 56))
+    bg_clouds(s, rng, 6, 60, 260)
+    bg_hills(s, rng, 440, 40, "#9ab88a", 5)
+    bg_hills(s, rng, 520, 40, "#7aa860", 4)
+    for i in range(6):
+        tree_round(s, rng.uni(0, BW), rng.uni(480, 520), rng.uni(30, 44), "#5f8a52")
+    bg_hills(s, rng, 600, 30, "#6a9a4a", 3)
+    for (x, y, k) in ((520, 640, 0.9), (660, 660, 1.0), (1080, 630, 0.8), (1200, 680, 1.1)):
+        sheep(s, x, y, k)
+    grass(s, rng, 600, 900, "#4f7a3a", 90)
+    flowers_field(s, rng, 600, 900, ("#f6f2ff", "#ffe27a", "#f6c4d8", "#cfe0ff"), 110)
+    calm_bottom(s, 560, 0.62)
+    return s.render()
+
+
+def bg_forest(wild=False):
+    def build():
+        s = Svg(BW, BH)
+        rng = Rng("forest" + str(wild))
+        s.rect(0, 0, BW, BH, fill=s.lin([(0, "#5a8a6a"), (0.6, "#2f5a46"), (1, "#1a3028")]))
+        for layer, (col, w0, w1, n_) in enumerate((("#3f6a56", 30, 50, 14), ("#2f5444", 44, 70, 10),
+                                                    ("#24402f", 60, 100, 7))):
+            for i in range(n_):
+                x = rng.uni(-40, BW + 40)
+                w = rng.uni(w0, w1)
+                s.path(P("M", x - w / 2, BH, "C", x - w / 2, 500, x - w * 0.4, 200, x - w * 0.4, -10,
+                         "L", x + w * 0.4, -10, "C", x + w * 0.4, 200, x + w / 2, 500, x + w / 2, BH, "Z"),
+                       fill=s.lin([(0, light(col, 0.05)), (1, dark(col, 0.2))], 0, 0, 100, 0),
+                       **stroke_kw(dark(col, 0.4), 2 + layer))
+            bg_clouds(s, rng, 4, 0, 200, "#4f8a5a" if layer < 2 else "#2f5a3a", 0.7)
+        for i in range(5):
+            x = rng.uni(100, 1500)
+            s.poly([(x, 0), (x + 80, 0), (x + 260, 900), (x + 120, 900)], fill="#f6f2c4", op=0.08)
+        s.path(P("M", 0, 900, "L", 0, 700, "C", 500, 660, 1100, 680, 1600, 700, "L", 1600, 900, "Z"),
+               fill=s.lin([(0, "#3a5a2a"), (1, "#1a2a18")]))
+        for i in range(8):
+            x = rng.uni(0, BW)
+            s.ellipse(x, rng.uni(700, 760), rng.uni(40, 80), 22, fill=s.soft("#2f5a2a"),
+                      **stroke_kw(INK, 2))
+        calm_bottom(s, 560, 0.62)
+        return s.render()
+    return build
+
+
+def bg_mushroom():
+    s = Svg(BW, BH)
+    rng = Rng("mushroom")
+    s.rect(0, 0, BW, BH, fill=s.lin([(0, "#1a2a3a"), (0.6, "#1a3a36"), (1, "#0e1a1a")]))
+    for i in range(12):
+        x = rng.uni(-40, BW + 40)
+        w = rng.uni(40, 90)
+        s.path(P("M", x - w / 2, BH, "C", x - w / 2, 500, x - w * 0.4, 200, x - w * 0.4, -10, "L",
+                 x + w * 0.4, -10, "C", x + w * 0.4, 200, x + w / 2, 500, x + w / 2, BH, "Z"),
+               fill="#142226", **stroke_kw("#0a1214", 2))
+    s.ellipse(800, 660, 700, 140, fill=s.rad([(0, "#8affd8", 0.35), (1, "#8affd8", 0)]))
+    s.path(P("M", 0, 900, "L", 0, 660, "C", 500, 630, 1100, 630, 1600, 660, "L", 1600, 900, "Z"),
+           fill=s.lin([(0, "#1f3a30"), (1, "#0c1a16")]))
+    for i in range(14):
+        a = i / 14 * 2 * math.pi
+        x, y = 800 + math.cos(a) * 480, 680 + math.sin(a) * 70
+        mushroom(s, x, y, rng.uni(40, 70), rng.pick(("#6ad8c8", "#8ab8ff", "#b08aff")), glow="#8affd8")
+    fog(s, rng, 520, 700, "#bff0e8", 12, 0.16)
+    for _ in range(30):
+        s.circle(rng.uni(200, 1400), rng.uni(200, 600), rng.uni(2, 5), fill="#c8fff0",
+                 op=round(rng.uni(0.3, 0.8), 2))
+    calm_bottom(s, 560, 0.62)
+    return s.render()
+
+
+def bg_road(giants=False):
+    def build():
+        s = Svg(BW, BH)
+        rng = Rng("road")
+        pal = dict(PRESENT, sky=("#8ab0d0", "#d8e0e0", "#f0dcc0"))
+        bg_sky(s, pal, sun=(1200, 200, 50))
+        bg_clouds(s, rng, 6, 60, 260)
+        bg_hills(s, rng, 470, 50, "#a8b8b8", 5)
+        bg_hills(s, rng, 540, 40, "#8aa078", 4)
+        bg_hills(s, rng, 620, 30, "#7a9a5a", 3)
+        s.path(P("M", 760, 520, "C", 720, 600, 860, 620, 700, 900, "L", 1100, 900, "C", 980, 640, 820, 600,
+                 800, 520, "Z"), fill=s.lin([(0, "#d8c8a0"), (1, "#a8906a")]), **stroke_kw(INK, 2.5))
+        fog(s, rng, 480, 560, "#f6f6f2", 10, 0.35)
+        for x in (300, 1350):
+            tree_round(s, x, 640, 60, "#5f8a52")
+        s.rect(1160, 560, 14, 110, fill=s.soft("#7a5232"), **stroke_kw(INK, 2.5))
+        s.poly([(1110, 570), (1220, 574), (1236, 590), (1220, 606), (1110, 602)], fill=s.soft("#a07a52"),
+               **stroke_kw(INK, 2.5))
+        if giants:
+            for (x, col, scarf) in ((620, "#8a6a4a", "#d8382a"), (980, "#8a6a4a", "#3f6aab")):
+                with s.g(transform=f"translate({x} 640)"):
+                    s.path(P("M", -130, 260, "C", -140, 40, -120, -120, -70, -160, "L", 70, -160, "C", 120,
+                             -120, 140, 40, 130, 260, "Z"), fill=s.soft("#3a3040"), **stroke_kw(INK, 4))
+                    for gx in range(-120, 130, 40):
+                        s.line(gx, -150, gx, 250, stroke="#52475a", sw=6, op=0.8)
+                    for gy in range(-140, 260, 40):
+                        s.line(-128, gy, 128, gy, stroke="#52475a", sw=6, op=0.8)
+                    s.circle(0, -230, 80, fill="#2a2430", **stroke_kw(INK, 4))
+                    s.path(P("M", -90, -170, "C", -40, -130, 40, -130, 90, -170, "L", 80, -140, "C", 40,
+                             -110, -40, -110, -80, -140, "Z"), fill=scarf, **stroke_kw(INK, 3))
+                    s.path(P("M", 40, -140, "L", 60, -40, "L", 90, -50, "L", 70, -146, "Z"), fill=scarf,
+                           **stroke_kw(INK, 3))
+        calm_bottom(s, 560, 0.62)
+        return s.render()
+    return build
+
+
+def bg_dango():
+    s = Svg(BW, BH)
+    rng = Rng("dango")
+    pal = PAST
+    bg_sky(s, pal, sun=(1300, 170, 56))
+    bg_clouds(s, rng, 4, 60, 240, "#fff4e0", 0.5)
+    town_row(s, rng, pal, -20, BW + 20, 470, 120, 200, 110, 170, lit=0.3, fade=0.25,
+             outline=dark(pal["far"], 0.45), ow=2)
+    canal(s, pal, 560, BH, rng)
+    bridge(s, pal, 1330, 470, 420, 566, pal["lamp"])
+    tree_round(s, 120, 560, 70, pal["trees"])
+    # the sweet stall on the quay, right in the middle
+    s.rect(420, 626, 760, 34, fill=s.soft(pal["stone"]), **stroke_kw(INK, 2.5))
+    for x in range(440, 1180, 70):
+        s.rect(x, 660, 30, 60, fill=s.soft(dark(pal["stone"], 0.1)), **stroke_kw(INK, 2))
+    stall(s, 560, 640, 480, "#e47a8e", (), goods="dango")
+    s.rect(790, 300, 20, 90, fill="#6a4428", **stroke_kw(INK, 2.5))
+    s.circle(800, 290, 46, fill=s.soft("#f6efe0"), **stroke_kw(INK, 3.5))
+    s.line(770, 290, 830, 290, stroke="#c8a070", sw=4)
+    for j, c in enumerate(("#8fc87a", "#f6f2ea", "#f2a0b4")):
+        s.circle(778 + j * 22, 290, 11, fill=c, **stroke_kw(INK, 2))
+    for x in (520, 1080):
+        s.circle(x, 370, 50, fill=s.rad([(0, "#ffc060", 0.55), (1, "#ffc060", 0)]))
+        s.path(P("M", x - 22, 370, "C", x - 30, 336, x + 30, 336, x + 22, 370, "C", x + 30, 404, x - 30,
+                 404, x - 22, 370, "Z"), fill="#e0505a", **stroke_kw(INK, 2.5))
+        s.line(x - 24, 370, x + 24, 370, stroke="#a02a30", sw=2)
+    calm_bottom(s, 560, 0.62, "#1c0e08")
+    return s.render()
+
+
+def bg_home(past=False):
+    def build():
+        s = Svg(BW, BH)
+        r = Rng("home" + str(past))
+        wall = "#c89a6a" if past else "#9aa0b8"
+        room(s, wall, "#7a5232", 640, planks=past)
+        window(s, 1160, 150, 240, 280, ("#f0b080", "#ffe0a8") if past else ("#8fbfe0", "#f6e0b8"))
+        hearth(s, 640, 640, 320, 340, pot=False)
+        shelves(s, r, 120, 160, 300, 220, 2, items="jars" if past else "books")
+        # a bed with a patchwork quilt, a rug
+        s.rect(80, 520, 380, 120, rx=16, fill=s.soft("#8a5a36"), **stroke_kw(INK, 3))
+        for i in range(6):
+            s.rect(96 + i * 58, 500, 58, 60, fill=s.soft(("#d8463a", "#3f9150", "#f2c94c", "#3c95dc",
+                                                          "#8466d2", "#e47a8e")[i]), **stroke_kw(INK, 2))
+        s.ellipse(800, 780, 420, 70, fill=s.soft("#a03a3a" if past else "#3a6a8a"), **stroke_kw(INK, 3))
+        s.ellipse(800, 780, 340, 48, fill="none", stroke="#f2c94c", sw=4, op=0.7)
+        if past:
+            calm_bottom(s, 560, 0.62, "#1c0e08")
+        else:
+            calm_side(s, 760, 0.5)
+        vignette(s, 0.45)
+        return s.render()
+    return build
+
+
+BACKGROUNDS = {
+    "language": bg_language,
+    "loading": bg_loading,
+    "first_choice": bg_first_choice,
+    "home": bg_home(False),
+    "home_scene": bg_home(True),
+    "present_town": bg_present_town,
+    "past_town": bg_past_town,
+    "present_gate": bg_gate("present"),
+    "past_gate": bg_gate("past"),
+    "gate_scene": bg_gate("present", scene=True),
+    "office": bg_office(False),
+    "office_scene": bg_office(True),
+    "training": bg_training(False),
+    "training_scene": bg_training(True),
+    "power": bg_power,
+    "memorial": bg_memorial(False),
+    "memorial_scene": bg_memorial(True),
+    "carousel": bg_carousel,
+    "buy_character": bg_buy("character"),
+    "buy_suit": bg_buy("suit"),
+    "wanted_list": bg_wanted_list,
+    "flowers": bg_flowers,
+    "coins": bg_coins,
+    "signs": bg_signs,
+    "video": bg_video,
+    "intro": bg_plaza(False, "intro"),
+    "plaza_scene": bg_plaza(False, "plaza"),
+    "spare_15": bg_plaza(True, "evening"),
+    "no_internet": bg_no_internet,
+    "brothwick_scene": bg_interior_brothwick,
+    "shop_scene": bg_shop,
+    "drakhal_scene": bg_drakhal,
+    "meadow_scene": bg_meadow,
+    "forest_scene": bg_forest(False),
+    "mushroom_scene": bg_mushroom,
+    "road_scene": bg_road(False),
+    "gorrun_scene": bg_road(True),
+    "dango_scene": bg_dango,
+}
+EXTRA_BACKGROUNDS = ["loading"]
+
+
+# ---------------------------------------------------------------------------- the picture lists
+
+def load_looks():
+    with open(CONTENT / "looks.toml", "rb") as fh:
+        return tomllib.load(fh)
+
+
+def look_of(data, who: str, variant: str = "") -> Look:
+    base = dict(data["characters"][who])
+    looks = base.pop("looks", {})
+    base.pop("poses", None)
+    if variant:
+        base.update(looks[variant])
+    return Look(base)
+
+
+def poses_of(data, who: str) -> dict:
+    out = {}
+    own = data["characters"][who].get("poses", {})
+    for name, pose in data["poses"].items():
+        p = dict(pose)
+        p.update(own.get(name, {}))
+        out[name] = p
+    return out
+
+
+def portrait_svg(data, who: str, entry: str) -> str:
+    variant, _, pose = entry.rpartition(":")
+    L = look_of(data, who, variant)
+    poses = poses_of(data, who)
+    s = Svg(PW, PH)
+    if pose in ("locked", "soon"):
+        draw_card(s, L, pose, poses)
+    else:
+        Portrait(s, L, poses[pose]).draw()
+    return s.render()
+
+
+def poster_svg(data, who: str) -> str:
+    s = Svg(500, 680)
+    draw_poster(s, look_of(data, who), poses_of(data, who), who in data["wanted"]["aged"])
+    return s.render()
+
+
+def scene_lists():
+    with open(CONTENT / "scene.toml", "rb") as fh:
+        scene = tomllib.load(fh)
+    sizes = {p["field"]: p["size"] for p in scene["pictures"]}
+    backgrounds = sorted({s["background"] for s in scene["screens"] if s.get("background")})
+    return sizes, backgrounds
+
+
+def all_pictures() -> dict[str, str]:
+    data = load_looks()
+    sizes, backgrounds = scene_lists()
+    out: dict[str, str] = {}
+    for who, entries in data["sets"].items():
+        if who not in sizes:
+            raise SystemExit(f"looks.toml: set {who!r} is not a picture list of the scene")
+        if len(entries) != sizes[who]:
+            raise SystemExit(f"looks.toml: {who} has {len(entries)} pictures, the scene wants "
+                             f"{sizes[who]}")
+        for i, entry in enumerate(entries):
+            out[f"{who}/{i}.svg"] = portrait_svg(data, who, entry)
+    order = data["wanted"]["order"]
+    for i, who in enumerate(order):
+        out[f"vendra_characters/{i}.svg"] = poster_svg(data, who)
+    for name, builder in SPRITES.items():
+        for i, text in enumerate(builder()):
+            out[f"{name}/{i}.svg"] = text
+    for name in backgrounds + EXTRA_BACKGROUNDS:
+        out[f"backgrounds/{name}.svg"] = background_svg(name)
+    for name, builder in UI.items():
+        out[f"ui/{name}.svg"] = builder()
+    for field, size in sizes.items():
+        have = sum(1 for k in out if k.startswith(field + "/"))
+        if have != size:
+            raise SystemExit(f"{field}: drew {have} pictures, the scene wants {size}")
+    return out
+
+
+def background_svg(name: str) -> str:
+    return BACKGROUNDS[name]()
+
+
+def main(argv=None) -> int:
+    ap = argparse.ArgumentParser(description="Draw the game's pictures into content/art/.")
+    ap.add_argument("--check", action="store_true",
+                    help="write nothing; exit 1 if any picture is missing, stale or extra")
+    ap.add_argument("--only", default="", help="draw only paths starting with this (no cleanup)")
+    args = ap.parse_args(argv)
+    pictures = all_pictures() if not args.only else {
+        k: v for k, v in all_pictures().items() if k.startswith(args.only)}
+    existing = {p.relative_to(ART).as_posix() for p in ART.rglob("*.svg")} if ART.exists() else set()
+    stale = sorted(k for k, v in pictures.items()
+                   if not (ART / k).exists() or (ART / k).read_text(encoding="utf-8") != v)
+    extra = sorted(existing - set(pictures)) if not args.only else []
+    if args.check:
+        for k in stale:
+            print(f"out of date: content/art/{k}")
+        for k in extra:
+            print(f"not drawn by the tool: content/art/{k}")
+        return 1 if stale or extra else 0
+    for k in stale:
+        path = ART / k
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(pictures[k], encoding="utf-8")
+    for k in extra:
+        (ART / k).unlink()
+    print(f"{len(pictures)} pictures, {len(stale)} written, {len(extra)} removed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
