@@ -64,7 +64,7 @@ def inputs_of(video):
     if video["opponent"]:
         pics.append(video["opponent"])
     pics += [f"sprite_combo[{k}]" for k in signs_of(video)]
-    pics += ["vendra_stars4[1]"] if video["level"] else []
+    pics += [video["stars"]] if video.get("stars") else []
     return pics
 
 
@@ -108,9 +108,9 @@ def bake_video(content, video, out):
             sign_inputs.append(n)
             n += 1
         star_index = None
-        if video["level"]:
-            p = os.path.join(tmp, "star.png")
-            render(content, "vendra_stars4[1]", 28, p, tmp)
+        if video.get("stars"):
+            p = os.path.join(tmp, "stars.png")
+            render(content, video["stars"], 30, p, tmp)
             args += ["-loop", "1", "-t", str(SECONDS), "-i", p]
             star_index = n
             n += 1
@@ -142,9 +142,8 @@ def bake_video(content, video, out):
             f.append(f"[{last}][{idx}:v]overlay=x={x}:y=60:enable='between(t,{start:.2f},2.8)'[g{i}]")
             last = f"g{i}"
         if star_index is not None:
-            for i in range(video["level"]):
-                f.append(f"[{last}][{star_index}:v]overlay=x={16 + i * 30}:y=14[st{i}]")
-                last = f"st{i}"
+            f.append(f"[{last}][{star_index}:v]overlay=x=16:y=14[st]")
+            last = "st"
         if win:
             f.append(f"[{last}]drawbox=x=0:y=0:w=iw:h=ih:t=fill:color=0xffd36b@0.28:enable='gte(t,2.8)'[e]")
         else:

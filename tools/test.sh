@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
+echo "== art"
+python3 tools/make_art.py --check
+python3 -m unittest discover -s tools -p 'test_*.py'
+
 for preset in default sanitize; do
   echo "== $preset build"
   cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
