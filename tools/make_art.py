@@ -3379,7 +3379,8 @@ def poster_svg(data, who: str) -> str:
 def scene_lists():
     with open(CONTENT / "scene.toml", "rb") as fh:
         scene = tomllib.load(fh)
-    sizes = {p["field"]: p["size"] for p in scene["pictures"]}
+    # A component's list ("Print::printer") keeps its pictures under its own name ("printer").
+    sizes = {p["field"].split("::")[-1]: p["size"] for p in scene["pictures"]}
     backgrounds = sorted({s["background"] for s in scene["screens"] if s.get("background")})
     return sizes, backgrounds
 

@@ -59,10 +59,9 @@ class Generator(unittest.TestCase):
     def test_every_list_and_background_of_the_scene_is_drawn(self):
         with open(make_art.CONTENT / "scene.toml", "rb") as fh:
             scene = tomllib.load(fh)
-        want = [f"{p['field']}/{i}.svg" for p in scene["pictures"] for i in range(p["size"])]
+        want = [f"{p['field'].split('::')[-1]}/{i}.svg" for p in scene["pictures"] for i in range(p["size"])]
         want += [f"backgrounds/{s['background']}.svg" for s in scene["screens"]
                  if s.get("background")]
-        want += [f"printer/{i}.svg" for i in range(19)]
         want += ["ui/button.svg", "ui/button_disabled.svg", "ui/textbox.svg"]
         missing = [w for w in want if w not in self.pictures]
         self.assertEqual(missing, [])
