@@ -61,7 +61,9 @@ public:
     std::string finish_advert() override { return adverts.finish() ? "" : "no advert on view"; }
     std::string end_video() override;
     void end_clips() override;
-    std::string next_frame(std::vector<std::pair<std::string, double>>&) override { return "frame needs the desktop game"; }
+    std::string next_frame(bool, std::vector<std::pair<std::string, double>>&) override {
+        return "frame needs the desktop game";
+    }
     std::string screenshot(const std::string&) override { return "shot needs the desktop game"; }
 
     headless::FakeNetwork network;

@@ -60,9 +60,9 @@ public:
     virtual std::string finish_advert() = 0;
     virtual std::string end_video() = 0;
     virtual void end_clips() = 0;
-    // Desktop only: wait for the next presented frame; save the frame in view as PNG.
-    // `answer` receives extra keys for the reply, as "key=value" numbers.
-    virtual std::string next_frame(std::vector<std::pair<std::string, double>>& answer) = 0;
+    // Desktop only: wait for the next presented frame (drawn whole when `redraw`, else only if
+    // something changed); save the frame in view as PNG. `answer` receives figures for the reply.
+    virtual std::string next_frame(bool redraw, std::vector<std::pair<std::string, double>>& answer) = 0;
     virtual std::string screenshot(const std::string& file) = 0;
     // Runs after every command: advert events reach the game between frames.
     virtual void settle() = 0;

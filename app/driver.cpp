@@ -1,7 +1,7 @@
 // The command driver over either app. Commands and their answers:
 //   call NAME | tap NAME | next | tick S | pause | resume | quit | restart |
-//   net none|carrier|lan | ads fill|nofill|finish | video end | clips end | frame | shot FILE |
-//   state
+//   net none|carrier|lan | ads fill|nofill|finish | video end | clips end | frame [redraw] |
+//   shot FILE | state
 #include "app/driver.h"
 
 #include <charconv>
@@ -45,8 +45,9 @@ ordered_json Driver::handle(std::string_view line) {
     }
     ordered_json extra = ordered_json::object();
     if (command == "frame") {
+        if (!arg.empty() && arg != "redraw") return error("frame takes nothing or redraw");
         std::vector<std::pair<std::string, double>> figures;
-        if (auto failed = app_.next_frame(figures); !failed.empty()) return error(failed);
+        if (auto failed = app_.next_frame(arg == "redraw", figures); !failed.empty()) return error(failed);
         ordered_json answer = {{"ok", true}};
         for (auto& [key, value] : figures) answer[key] = value;
         return answer;
