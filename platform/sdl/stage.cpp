@@ -93,7 +93,7 @@ bool refresh_text(TextCache& c, const std::string& text, int size_px, int box_w,
     c.box_h = box_h;
     c.colour = packed;
     ++c.renders;
-    SDL_Surface* s = fonts.render(text, size_px, box_w, box_h, align, colour);
+    SDL_Surface* s = fonts.render(text, size_px, box_w, box_h, align, colour, &c.drawn_px);
     if (!s) return false;
     c.texture = SDL_CreateTextureFromSurface(r, s);
     c.w = s->w;

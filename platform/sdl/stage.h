@@ -37,6 +37,7 @@ struct TextCache {
     std::string text;
     int px = 0, box_w = 0, box_h = 0;
     Uint32 colour = 0;
+    int drawn_px = 0;  // the size it fitted its box at
     int renders = 0;  // how often it was made, for tests
     TextCache() = default;
     TextCache(const TextCache&) = delete;

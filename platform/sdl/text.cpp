@@ -46,7 +46,8 @@ TTF_Font* Fonts::at(int px) {
     return font;
 }
 
-SDL_Surface* Fonts::render(const std::string& text, int px, int box_w, int box_h, Align align, SDL_Color colour) {
+SDL_Surface* Fonts::render(const std::string& text, int px, int box_w, int box_h, Align align, SDL_Color colour,
+                           int* used_px) {
     if (text.empty() || box_w <= 0 || box_h <= 0) return nullptr;
     const bool multiline = text.find('\n') != std::string::npos;
     // Shrink in small steps down to half the size; below that the text is unreadable anyway, so
@@ -66,7 +67,10 @@ SDL_Surface* Fonts::render(const std::string& text, int px, int box_w, int box_h
             s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(box_w));
         }
         if (!s) return nullptr;
-        if ((s->h <= box_h && s->w <= box_w) || size == smallest) return s;
+        if ((s->h <= box_h && s->w <= box_w) || size == smallest) {
+            if (used_px) *used_px = size;
+            return s;
+        }
         SDL_FreeSurface(s);
     }
 }

@@ -29,7 +29,9 @@ public:
     // The text drawn in its colour to fit inside box_w x box_h pixels, at px pixels or smaller.
     // Nothing for empty text or without a font. (Drawn in colour rather than tinted later: a
     // tinted copy takes the software renderer's slow path.)
-    SDL_Surface* render(const std::string& text, int px, int box_w, int box_h, Align align, SDL_Color colour);
+    // `used_px` receives the size it was drawn at.
+    SDL_Surface* render(const std::string& text, int px, int box_w, int box_h, Align align, SDL_Color colour,
+                        int* used_px = nullptr);
     const std::string& file() const { return file_; }
 
     static std::string find_font_file();
