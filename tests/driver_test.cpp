@@ -83,8 +83,9 @@ TEST_F(Driving, RandomTapsKeepTheSavedRecordInStep) {
         const auto answer = run("tap " + choices[rng() % choices.size()]);
         ASSERT_FALSE(answer.contains("error")) << answer.dump();
         if (!answer["screen"].is_null()) seen.insert(answer["screen"].get<std::string>());
-        const auto fields = state()["fields"];
-        for (const auto& [key, value] : state()["sv"].items()) ASSERT_EQ(fields[key], value) << key;
+        // One state held by name: a range over a temporary's member would outlive the temporary.
+        const auto now = state();
+        for (const auto& [key, value] : now["sv"].items()) ASSERT_EQ(now["fields"][key], value) << key;
     }
     EXPECT_GE(seen.size(), 6u);  // language, intro, first choice, towns, home, locations
     EXPECT_TRUE(save_from_json(read_file(save_path())));

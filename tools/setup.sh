@@ -8,6 +8,9 @@ packages=(
   nlohmann-json3-dev    # the save file
   libtomlplusplus-dev   # authored content
   libgtest-dev googletest libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev   # the desktop window, text and SVG pictures
+  fonts-dejavu-core                               # the game's typeface (Cyrillic and Latin)
+  xvfb xauth                                      # a private X server for the window tests
 )
 
 missing=()

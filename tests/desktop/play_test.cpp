@@ -21,6 +21,9 @@
 #ifndef CORVANE_BINARY
 #define CORVANE_BINARY "corvane"
 #endif
+#ifndef CORVANE_LSAN_SUPPRESSIONS
+#define CORVANE_LSAN_SUPPRESSIONS "/dev/null"
+#endif
 #ifndef CORVANE_CONTENT_DIR
 #define CORVANE_CONTENT_DIR "content"
 #endif
@@ -75,7 +78,9 @@ protected:
         std::ofstream out(file);
         for (const auto& line : script) out << line << '\n';
         out.close();
-        const std::string command = "env " + xvfb_->env() + " " + CORVANE_BINARY + " --script " + file.string() +
+        // Under the sanitizers, leaks inside the system's X and D-Bus libraries are not ours.
+        const std::string command = "env " + xvfb_->env() + " LSAN_OPTIONS=suppressions=" CORVANE_LSAN_SUPPRESSIONS " " +
+                                    CORVANE_BINARY + " --script " + file.string() +
                                     " --data-dir " + (dir_ / "data").string() + " --seed 3 --window " + window +
                                     " 2>" + (dir_ / "log.txt").string();
         Session run;
