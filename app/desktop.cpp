@@ -10,6 +10,7 @@
 #include <ctime>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -80,6 +81,22 @@ void DesktopApp::report(const char* what) {
 }
 
 int DesktopApp::run() {
+    // The font lookup and the content are read beside the window's start, not after it: the
+    // first screen then waits only for the slower of the two.
+    auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
+    struct Read {
+        Problems problems;
+        std::optional<LoadedContent> content;
+    };
+    auto read = std::async(std::launch::async, [dir = options_.content_dir] {
+        Read r;
+        auto layout = load_layout(dir, r.problems);
+        auto words = load_words(dir, r.problems);
+        if (layout && words) check_content(*layout, *words, r.problems);
+        if (layout && words && r.problems.ok()) r.content = LoadedContent{std::move(*layout), std::move(*words)};
+        return r;
+    });
+
     sdl::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
@@ -87,24 +104,20 @@ int DesktopApp::run() {
     window.art_dir = options_.content_dir + "/art";
     if (!desktop_.open(window)) return 1;
 
-    // The first frame: the loading screen, before the font or any content is read.
+    // The first frame: the loading screen, before the font or any content is at hand.
     loading_frame(0);
     report("first_frame");
-    desktop_.open_fonts();
-
-    Problems problems;
-    auto layout = load_layout(options_.content_dir, problems);
-    loading_frame(0.4f);
-    auto words = load_words(options_.content_dir, problems);
-    loading_frame(0.7f);
-    if (layout && words) check_content(*layout, *words, problems);
-    if (!layout || !words || !problems.ok()) {
-        for (const auto& line : problems.lines) std::cerr << line << '\n';
-        std::cerr << problems.lines.size() << " problem(s) in the content; the game cannot start\n";
+    desktop_.open_fonts(font.get());
+    loading_frame(0.3f);
+    while (read.wait_for(std::chrono::milliseconds(15)) != std::future_status::ready) loading_frame(0.5f);
+    Read done = read.get();
+    if (!done.content) {
+        for (const auto& line : done.problems.lines) std::cerr << line << '\n';
+        std::cerr << done.problems.lines.size() << " problem(s) in the content; the game cannot start\n";
         return 2;
     }
-    content_ = LoadedContent{std::move(*layout), std::move(*words)};
-    loading_frame(0.9f);
+    content_ = std::move(done.content);
+    loading_frame(0.8f);
     if (!start()) return 0;
 
     if (!options_.script.empty()) return run_script();
@@ -134,6 +147,10 @@ void DesktopApp::load_scene(int index) {
 
 void DesktopApp::loading_frame(float progress) {
     desktop_.pump(nullptr, *this);
+    // The bar moves a few times a second at most: each present of a large window costs the X
+    // server several milliseconds that a quick start would rather spend on the game.
+    if (frames_shown_loading_ > 0 && steady_ns() - last_frame_ns_ < 50'000'000) return;
+    ++frames_shown_loading_;
     desktop_.begin_frame();
     desktop_.draw_loading(progress, desktop_.fonts_ready());
     desktop_.present();
@@ -186,6 +203,9 @@ void DesktopApp::on_suspend(bool paused) {
 }
 
 void DesktopApp::on_close() {
+    // SDL tells of a closing window twice (the window, then the app).
+    if (!alive_) return;
+    report("exit");
     if (game_) game_->OnExit();
     game_.reset();
     stage_.reset();
@@ -201,6 +221,8 @@ void DesktopApp::quit() {
 
 void DesktopApp::restart() {
     quit();
+    // Scene 0 again: its loading screen is shown at least once.
+    frames_shown_loading_ = 0;
     start();
 }
 

@@ -107,6 +107,7 @@ private:
     Sint32 next_mark_ = 1, reached_mark_ = 0;
     const void* last_tapped_ = nullptr;  // spec of the control the last tap reached
     std::uint64_t frames_ = 0;
+    int frames_shown_loading_ = 0;
     double last_frame_cpu_ms_ = 0;
     std::uint64_t last_frame_ns_ = 0;  // steady clock, start of the last frame
     // What the last drawn frame showed, to skip drawing the same again.

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace sdl {
 
@@ -19,8 +17,8 @@ std::uint32_t fnv1a(std::string_view s) {
     return h;
 }
 
-// hue in degrees, saturation and lightness 0..1, as "#rrggbb".
-std::string hsl(float hue, float sat, float light) {
+// hue in degrees, saturation and lightness 0..1.
+SDL_Color hsl_rgb(float hue, float sat, float light) {
     const float c = (1 - std::fabs(2 * light - 1)) * sat;
     const float hp = std::fmod(hue, 360.0f) / 60.0f;
     const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
@@ -32,10 +30,75 @@ std::string hsl(float hue, float sat, float light) {
     else if (hp < 5) r = x, b = c;
     else r = c, b = x;
     const float m = light - c / 2;
-    char out[8];
-    std::snprintf(out, sizeof out, "#%02x%02x%02x", static_cast<int>(std::lround((r + m) * 255)),
-                  static_cast<int>(std::lround((g + m) * 255)), static_cast<int>(std::lround((b + m) * 255)));
-    return out;
+    return {static_cast<Uint8>(std::lround((r + m) * 255)), static_cast<Uint8>(std::lround((g + m) * 255)),
+            static_cast<Uint8>(std::lround((b + m) * 255)), 255};
+}
+
+Uint32 mix(SDL_Color a, SDL_Color b, float k) {
+    auto ch = [k](Uint8 x, Uint8 y) { return static_cast<Uint32>(std::lround(x + (y - x) * k)); };
+    return 0xff000000u | ch(a.r, b.r) << 16 | ch(a.g, b.g) << 8 | ch(a.b, b.b);
+}
+
+// Paints a rounded rectangle over an ARGB surface, its colour a vertical gradient, its edges
+// smoothed by how much of each edge pixel it covers. Drawn by hand, row by row: a placeholder
+// the size of a portrait costs SDL2_image's rasteriser tens of milliseconds, this a couple.
+void rounded_rect(SDL_Surface* s, float x, float y, float w, float h, float r, SDL_Color top, SDL_Color bottom) {
+    if (w <= 0 || h <= 0) return;
+    r = std::min(r, std::min(w, h) / 2);
+    const int row0 = std::max(0, static_cast<int>(std::floor(y))), row1 = std::min(s->h, static_cast<int>(std::ceil(y + h)));
+    for (int py = row0; py < row1; ++py) {
+        // Vertical coverage of this row, and how far the corners pull it in at its middle.
+        const float cover_y = std::clamp(std::min(py + 1.0f, y + h) - std::max(static_cast<float>(py), y), 0.0f, 1.0f);
+        const float from_edge = std::min(py + 0.5f - y, y + h - (py + 0.5f));
+        float pull = 0;
+        if (from_edge < r) {
+            const float d = r - std::max(0.0f, from_edge);
+            pull = r - std::sqrt(std::max(0.0f, r * r - d * d));
+        }
+        const float left = x + pull, right = x + w - pull;
+        if (right <= left) continue;
+        const Uint32 colour = mix(top, bottom, h > 1 ? (py - y) / h : 0) & 0xffffffu;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
+        const int px0 = std::max(0, static_cast<int>(std::floor(left))), px1 = std::min(s->w, static_cast<int>(std::ceil(right)));
+        for (int px = px0; px < px1; ++px) {
+            const float cover = cover_y * std::clamp(std::min(px + 1.0f, right) - std::max(static_cast<float>(px), left), 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            const Uint32 under = row[px];
+            const float ua = static_cast<float>(under >> 24) / 255;
+            const float out_a = cover + ua * (1 - cover);
+            auto channel = [&](int shift) {
+                const float c = static_cast<float>((colour >> shift) & 255), u = static_cast<float>((under >> shift) & 255);
+                return static_cast<Uint32>(std::lround((c * cover + u * ua * (1 - cover)) / out_a)) << shift;
+            };
+            row[px] = static_cast<Uint32>(std::lround(out_a * 255)) << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+// A screen-sized placeholder drawn row by row: rasterising a full-screen SVG costs a tenth of a
+// second, which the first screen must not wait for. A lighter rounded panel on a darker ground,
+// both in vertical gradients, opaque edge to edge so it is copied, not blended.
+SDL_Surface* background_placeholder(float hue, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const SDL_Color ground_top = hsl_rgb(hue, 0.26f, 0.13f), ground_bottom = hsl_rgb(hue + 24, 0.28f, 0.07f);
+    const SDL_Color panel_top = hsl_rgb(hue, 0.28f, 0.22f), panel_bottom = hsl_rgb(hue + 24, 0.30f, 0.11f);
+    const float m = static_cast<float>(std::min(w, h));
+    const int inset = std::max(1, static_cast<int>(m * 0.02f));
+    const float radius = m * 0.05f;
+    for (int y = 0; y < h; ++y) {
+        const float k = h > 1 ? static_cast<float>(y) / (h - 1) : 0;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::fill_n(row, w, mix(ground_top, ground_bottom, k));
+        if (y < inset || y >= h - inset) continue;
+        // How far the rounded corners pull this row in.
+        const float from_edge = std::min(y - inset + 0.5f, h - inset - y - 0.5f);
+        float pull = 0;
+        if (from_edge < radius) pull = radius - std::sqrt(radius * radius - (radius - from_edge) * (radius - from_edge));
+        const int x0 = inset + static_cast<int>(std::lround(pull)), x1 = w - x0;
+        if (x1 > x0) std::fill_n(row + x0, x1 - x0, mix(panel_top, panel_bottom, k));
+    }
+    return s;
 }
 
 bool all_opaque(SDL_Surface* s) {
@@ -137,75 +200,41 @@ SDL_Surface* Art::placeholder(std::string_view name, int w, int h, ArtKind kind)
     const std::string_view family = name.substr(0, name.find('/') == std::string_view::npos ? name.size() : name.find('/'));
     const std::uint32_t hash = fnv1a(kind == ArtKind::Background ? name : family);
     const float hue = static_cast<float>(hash % 360);
+    if (kind == ArtKind::Background) return background_placeholder(hue, w, h);
+
     const float m = static_cast<float>(std::min(w, h));
-    std::string top, bottom, stroke, fill_opacity = "1";
-    float inset = std::max(1.0f, m * 0.02f), radius = m * 0.08f, stroke_w = std::max(1.0f, m * 0.012f);
+    SDL_Color top{}, bottom{}, stroke{};
+    float radius = m * 0.08f, stroke_w = std::max(1.0f, m * 0.012f);
     switch (kind) {
         case ArtKind::Picture:
             // Each index of a list a little lighter, so faces of one set tell apart.
-            top = hsl(hue, 0.38f, 0.50f + 0.04f * static_cast<float>((fnv1a(name) >> 8) % 4));
-            bottom = hsl(hue, 0.42f, 0.30f);
-            stroke = hsl(hue, 0.45f, 0.72f);
-            break;
-        case ArtKind::Background:
-            top = hsl(hue, 0.28f, 0.22f);
-            bottom = hsl(hue + 24, 0.30f, 0.11f);
-            stroke = hsl(hue, 0.25f, 0.30f);
-            radius = m * 0.04f;
-            inset = m * 0.012f;
+            top = hsl_rgb(hue, 0.38f, 0.50f + 0.04f * static_cast<float>((fnv1a(name) >> 8) % 4));
+            bottom = hsl_rgb(hue, 0.42f, 0.30f);
+            stroke = hsl_rgb(hue, 0.45f, 0.72f);
             break;
         case ArtKind::Frame:
-            top = "#3a4560";
-            bottom = "#252c3e";
-            stroke = "#9aa8cc";
-            radius = std::min(m * 0.22f, 36.0f * m / 140.0f);
-            stroke_w = std::max(1.5f, m * 0.02f);
-            break;
         case ArtKind::FrameDisabled:
-            top = "#34363b";
-            bottom = "#2a2b2f";
-            stroke = "#5a5d64";
-            radius = std::min(m * 0.22f, 36.0f * m / 140.0f);
+            top = kind == ArtKind::Frame ? SDL_Color{58, 69, 96, 255} : SDL_Color{52, 54, 59, 255};
+            bottom = kind == ArtKind::Frame ? SDL_Color{37, 44, 62, 255} : SDL_Color{42, 43, 47, 255};
+            stroke = kind == ArtKind::Frame ? SDL_Color{154, 168, 204, 255} : SDL_Color{90, 93, 100, 255};
+            radius = m * 0.2f;
             stroke_w = std::max(1.5f, m * 0.02f);
             break;
         case ArtKind::TextBox:
-            top = "#141824";
-            bottom = "#0c0f17";
-            stroke = "#c9b27c";
-            fill_opacity = "1";
-            radius = m * 0.08f;
+            top = {20, 24, 36, 255};
+            bottom = {12, 15, 23, 255};
+            stroke = {201, 178, 124, 255};
             stroke_w = std::max(1.5f, m * 0.008f);
             break;
+        case ArtKind::Background: break;
     }
-    inset = std::max(inset, stroke_w);
-    char svg[1400];
-    if (kind == ArtKind::Background) {
-        // Edge to edge and opaque, so it is copied, not blended; a soft inner line frames it.
-        std::snprintf(svg, sizeof svg,
-                      "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d' viewBox='0 0 %d %d'>"
-                      "<defs><linearGradient id='g' x1='0%%' y1='0%%' x2='0%%' y2='100%%'>"
-                      "<stop offset='0%%' stop-color='%s'/><stop offset='100%%' stop-color='%s'/></linearGradient></defs>"
-                      "<rect x='0' y='0' width='%d' height='%d' fill='url(#g)'/>"
-                      "<rect x='%.1f' y='%.1f' width='%.1f' height='%.1f' rx='%.1f' ry='%.1f' fill='none' "
-                      "stroke='%s' stroke-width='%.1f'/></svg>",
-                      w, h, w, h, top.c_str(), bottom.c_str(), w, h, inset * 2, inset * 2, w - 4 * inset,
-                      h - 4 * inset, radius, radius, stroke.c_str(), stroke_w);
-        SDL_RWops* rw = SDL_RWFromConstMem(svg, static_cast<int>(std::strlen(svg)));
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        return s;
-    }
-    std::snprintf(svg, sizeof svg,
-                  "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d' viewBox='0 0 %d %d'>"
-                  "<defs><linearGradient id='g' x1='0%%' y1='0%%' x2='0%%' y2='100%%'>"
-                  "<stop offset='0%%' stop-color='%s'/><stop offset='100%%' stop-color='%s'/></linearGradient></defs>"
-                  "<rect x='%.1f' y='%.1f' width='%.1f' height='%.1f' rx='%.1f' ry='%.1f' fill='url(#g)' "
-                  "fill-opacity='%s' stroke='%s' stroke-width='%.1f'/></svg>",
-                  w, h, w, h, top.c_str(), bottom.c_str(), inset, inset, w - 2 * inset, h - 2 * inset, radius, radius,
-                  fill_opacity.c_str(), stroke.c_str(), stroke_w);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg, static_cast<int>(std::strlen(svg)));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, 0);
+    const float inset = std::max(1.0f, m * 0.01f);
+    rounded_rect(s, inset, inset, w - 2 * inset, h - 2 * inset, radius, stroke, stroke);
+    rounded_rect(s, inset + stroke_w, inset + stroke_w, w - 2 * (inset + stroke_w), h - 2 * (inset + stroke_w),
+                 std::max(0.0f, radius - stroke_w), top, bottom);
     return s;
 }
 

@@ -36,7 +36,8 @@ struct Texture {
 
 class Art {
 public:
-    static constexpr std::size_t kDefaultBudget = 48u << 20;
+    // About two screens of backgrounds at 1920 x 1080 and their pictures.
+    static constexpr std::size_t kDefaultBudget = 24u << 20;
 
     Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget);
     ~Art();
@@ -75,7 +76,7 @@ private:
     };
     Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
     SDL_Surface* load_file(std::string_view file, int w, int h);
-    SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
+    static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
     Texture upload(SDL_Surface* surface, bool placeholder);
 
     SDL_Renderer* renderer_;

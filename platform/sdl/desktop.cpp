@@ -54,8 +54,8 @@ bool Desktop::open(const WindowOptions& options) {
     return true;
 }
 
-void Desktop::open_fonts() {
-    if (!fonts_) fonts_ = std::make_unique<Fonts>(log_);
+void Desktop::open_fonts(std::string file) {
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(log_, std::move(file));
 }
 
 std::string Desktop::renderer_name() const {

@@ -78,7 +78,7 @@ public:
         return r;
     }
     // Fonts are opened after the first frame so that it never waits for the font lookup.
-    void open_fonts();
+    void open_fonts(std::string file = {});
     bool fonts_ready() const { return fonts_ != nullptr; }
 
 private:

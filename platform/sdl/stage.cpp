@@ -391,7 +391,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
                       : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled),
                    w, dst, o, tint);
         if (!b->picture_file.empty()) {
-            const float inset = std::min(b->spec.rect.w, b->spec.rect.h) * 0.05f;
+            // Clear of the frame's rounded corners.
+            const float inset = std::min(b->spec.rect.w, b->spec.rect.h) * 0.08f;
             const Rect in{b->spec.rect.x + inset, b->spec.rect.y + inset, b->spec.rect.w - 2 * inset,
                           b->spec.rect.h - 2 * inset};
             const auto [pw, ph] = rest_px(in);
