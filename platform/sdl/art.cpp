@@ -60,7 +60,16 @@ void rounded_rect(SDL_Surface* s, float x, float y, float w, float h, float r, S
         const Uint32 colour = mix(top, bottom, h > 1 ? (py - y) / h : 0) & 0xffffffu;
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
         const int px0 = std::max(0, static_cast<int>(std::floor(left))), px1 = std::min(s->w, static_cast<int>(std::ceil(right)));
+        // Whole pixels of a whole row are simply painted; only the edges are blended.
+        int inner0 = px1, inner1 = px1;
+        if (cover_y >= 1) {
+            inner0 = std::max(px0, static_cast<int>(std::ceil(left)));
+            inner1 = std::max(inner0, std::min(px1, static_cast<int>(std::floor(right))));
+            std::fill_n(row + inner0, inner1 - inner0, 0xff000000u | colour);
+        }
         for (int px = px0; px < px1; ++px) {
+            if (px == inner0) px = inner1;
+            if (px >= px1) break;
             const float cover = cover_y * std::clamp(std::min(px + 1.0f, right) - std::max(static_cast<float>(px), left), 0.0f, 1.0f);
             if (cover <= 0) continue;
             const Uint32 under = row[px];
