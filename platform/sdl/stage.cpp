@@ -328,6 +328,16 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         fill_region(r, box);
         return;
     }
+    if (!n.captions_found) {
+        // A label whose middle lies on a (visible) button is that button's caption: it greys
+        // out with it.
+        n.captions_found = true;
+        for (SLabel* l : n.labels) {
+            const auto& lr = l->spec.rect;
+            for (const SButton* b : n.buttons)
+                if (!b->spec.is_continue && b->spec.rect.contains(lr.x + lr.w / 2, lr.y + lr.h / 2)) l->caption_of = b;
+        }
+    }
     const float k = box.scale;
     auto on_screen = [&](const Rect& rest, const Look& look) { return box.to_pixels(through_screen(moved(rest, look), n.look)); };
     auto rest_px = [&](const Rect& rest) { return std::pair{px(rest.w, k), px(rest.h, k)}; };
@@ -410,7 +420,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     }
 
     for (SLabel* l : n.labels) {
-        const float o = fade * l->look.opacity;
+        const float o = fade * l->look.opacity * (l->caption_of && !l->caption_of->enabled() ? 0.45f : 1.0f);
         const auto [w, h] = rest_px(l->spec.rect);
         const Align align = align_of(l->spec.align);
         if (!refresh_text(l->cache, l->text(), px(static_cast<float>(l->spec.size), k), w, h, align, l->color, r, fonts))

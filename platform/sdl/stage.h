@@ -25,6 +25,7 @@
 namespace sdl {
 
 struct ScreenNode;
+class SButton;
 
 // Counts every change to what the scene shows, so a frame that would draw the same picture as
 // the last one can be skipped.
@@ -66,6 +67,7 @@ public:
     ScreenNode& screen;
     Look look;
     TextCache cache;
+    const SButton* caption_of = nullptr;  // the button this label lies on as its caption
     SDL_Color color{255, 255, 255, 255};
 
 private:
@@ -174,6 +176,7 @@ struct ScreenNode {
     std::string background_file;
     ArtCache background, text_box;
     platform::Rect text_box_rect;  // behind the dialogue labels; empty when none
+    bool captions_found = false;
 };
 
 class Stage : public platform::SceneBuilder {

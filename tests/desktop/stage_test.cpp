@@ -60,7 +60,8 @@ protected:
         platform::ScreenSpec menu;
         menu.name = "menu";
         menu.background = "menu";
-        menu.labels = {{{"title", -1}, {100, 600, 600, 80}, 40, "left", "#ffffff", "Hello"}};
+        menu.labels = {{{"title", -1}, {100, 600, 600, 80}, 40, "left", "#ffffff", "Hello"},
+                       {{"shut_caption", -1}, {920, 220, 360, 70}, 40, "center", "#ffffff", "WWWWWW"}};
         menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"}, {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
         menu.buttons = {{"under", "Under", {}, {100, 100, 400, 200}, "Under", "", false},
                         {"over", "Over", {}, {300, 150, 400, 200}, "Over", "", false},
@@ -145,13 +146,22 @@ TEST_F(StageTest, ATapReachesTheTopmostEnabledControlOfTheScreenInView) {
         EXPECT_EQ(hit(x, y), "panel_continue");
 }
 
-TEST_F(StageTest, ADisabledButtonLooksDisabled) {
+// The brightest pixel of a box of the target, by its green channel.
+TEST_F(StageTest, ADisabledButtonLooksDisabledCaptionLabelIncluded) {
+    auto brightest = [this](int x0, int y0, int x1, int y1) {
+        int best = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) best = std::max(best, static_cast<int>((pixel(x, y) >> 8) & 255));
+        return best;
+    };
     draw();
-    const Uint32 enabled = pixel(1100, 130), enabled_caption_row = pixel(1100, 200);
+    const Uint32 enabled_frame = pixel(1100, 130);
+    const int enabled_caption = brightest(920, 220, 1280, 290);
     button("shut")->set_enabled(false);
     draw();
-    EXPECT_NE(pixel(1100, 130), enabled);
-    EXPECT_NE(pixel(1100, 200), enabled_caption_row);
+    EXPECT_NE(pixel(1100, 130), enabled_frame);
+    // The label laid over the button as its caption greys out with it.
+    EXPECT_LT(brightest(920, 220, 1280, 290), enabled_caption * 3 / 4);
 }
 
 TEST_F(StageTest, PicturesComeFromTheirFilesAndAMissingOneDrawsAPlaceholderLoggedOnce) {
@@ -186,7 +196,7 @@ TEST_F(StageTest, TextIsMadeAgainOnlyWhenItOrItsSizeChanges) {
 
 TEST_F(StageTest, LongTextShrinksToFitItsBoxAndKeepsItsLineBreaks) {
     stage_->camera()->set_position({0, -1000, 0});
-    auto* line = static_cast<sdl::SLabel*>(labels_[2]);
+    auto* line = static_cast<sdl::SLabel*>(labels_[3]);
     std::string text;
     for (int i = 0; i < 60; ++i) text += "a rather long line of dialogue ";
     line->set_text(text);
