@@ -252,3 +252,17 @@ TEST_F(Played, ClicksLandInALetterboxedWindow) {
     }
     EXPECT_NE(s.pixel(450, 450), 0u);
 }
+
+// The app's life driven in the window: a pause writes the save, a restart loads scene 1 again
+// from it, and a closed app refuses everything but a restart.
+TEST_F(Played, PauseQuitAndRestartInTheWindowKeepTheSave) {
+    const Session run = play({"tap Lang_Rus", "pause", "quit", "next", "restart", "state"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_EQ(run.answers.size(), 6u) << run.log;
+    EXPECT_EQ(run.answers[0]["screen"], "intro");
+    EXPECT_TRUE(run.answers[3].contains("error"));
+    const json& s = run.answers[5];
+    EXPECT_EQ(s["sv"]["lang"], "rus");
+    EXPECT_EQ(s["screen"], "intro");  // a language but no hero yet: the introduction again
+    EXPECT_EQ(s["fields"]["next"], 1);
+}

@@ -146,8 +146,8 @@ TEST_F(StageTest, ATapReachesTheTopmostEnabledControlOfTheScreenInView) {
         EXPECT_EQ(hit(x, y), "panel_continue");
 }
 
-// The brightest pixel of a box of the target, by its green channel.
 TEST_F(StageTest, ADisabledButtonLooksDisabledCaptionLabelIncluded) {
+    // The brightest pixel of a box of the target, by its green channel.
     auto brightest = [this](int x0, int y0, int x1, int y1) {
         int best = 0;
         for (int y = y0; y < y1; ++y)
