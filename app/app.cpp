@@ -59,3 +59,59 @@ void HeadlessApp::tick(float seconds) {
     game_->Tick(seconds);
     settle();
 }
+
+std::vector<Drivable::Control> HeadlessApp::controls() const {
+    std::vector<Control> out;
+    for (const auto& b : stage_->buttons()) out.push_back({&b->spec, b->screen, b->enabled()});
+    return out;
+}
+
+std::vector<std::pair<std::string, platform::Picture>> HeadlessApp::images_on(const platform::ScreenSpec* screen) const {
+    std::vector<std::pair<std::string, platform::Picture>> out;
+    for (const auto& i : stage_->images())
+        if (i->screen == screen) out.emplace_back(i->spec.slot.display(), i->picture());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> HeadlessApp::labels_on(const platform::ScreenSpec* screen) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& l : stage_->labels())
+        if (l->screen == screen) out.emplace_back(l->spec.slot.display(), l->text());
+    return out;
+}
+
+std::vector<std::pair<int, std::string>> HeadlessApp::last_clips() const {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& a : stage_->animations())
+        if (!a->last_clip().empty()) out.emplace_back(a->spec.entry, a->last_clip());
+    return out;
+}
+
+std::optional<std::string> HeadlessApp::playing_video() const {
+    std::optional<std::string> out;
+    for (const auto& v : stage_->videos())
+        if (v->is_playing()) out = v->spec.field;
+    return out;
+}
+
+std::string HeadlessApp::tap(const Control& control) {
+    for (const auto& b : stage_->buttons())
+        if (&b->spec == control.spec) {
+            b->on_tap();
+            return {};
+        }
+    return "no control \"" + control.spec->name + "\"";
+}
+
+std::string HeadlessApp::end_video() {
+    headless::HVideo* playing = nullptr;
+    for (const auto& v : stage_->videos())
+        if (v->is_playing()) playing = v.get();
+    if (!playing) return "no video is playing";
+    playing->end();
+    return {};
+}
+
+void HeadlessApp::end_clips() {
+    for (const auto& a : stage_->animations()) a->finish();
+}

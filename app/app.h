@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/drivable.h"
 #include "frame/content_files.h"
 #include "frame/game.h"
 #include "frame/loading.h"
@@ -21,7 +22,7 @@ struct AppOptions {
     platform::Random* random = nullptr;
 };
 
-class HeadlessApp : public platform::SceneRuntime {
+class HeadlessApp : public platform::SceneRuntime, public Drivable {
 public:
     // The content must have passed the check.
     HeadlessApp(AppOptions options, const LoadedContent& content);
@@ -31,18 +32,41 @@ public:
     void start();
     void load_scene(int index) override;
 
-    void pause();
-    void resume();
-    void quit();     // the app is closed; nothing runs until start() again
-    void restart();  // quit if running, then start on the same data folder
-    void tick(float seconds);
+    void pause() override;
+    void resume() override;
+    void quit() override;     // the app is closed; nothing runs until start() again
+    void restart() override;  // quit if running, then start on the same data folder
+    void tick(float seconds) override;
     // Runs after every outside event: advert events reach the game between frames.
-    void settle() { adverts.deliver(); }
+    void settle() override { adverts.deliver(); }
 
-    bool running() const { return game_ != nullptr; }
-    Game& game() { return *game_; }
+    bool running() const override { return game_ != nullptr; }
+    Game& game() override { return *game_; }
     headless::Stage& stage() { return *stage_; }
-    const platform::SceneLayout& layout() const { return content_.layout; }
+    const platform::SceneLayout& layout() const override { return content_.layout; }
+
+    // What the driver sees and does; taps call the control's binding at once.
+    platform::Point3 camera_position() const override { return stage_->cam().position(); }
+    std::vector<Control> controls() const override;
+    std::vector<std::pair<std::string, platform::Picture>> images_on(const platform::ScreenSpec* screen) const override;
+    std::vector<std::pair<std::string, std::string>> labels_on(const platform::ScreenSpec* screen) const override;
+    std::vector<std::pair<int, std::string>> last_clips() const override;
+    std::optional<std::string> playing_video() const override;
+    float music_volume() const override { return stage_->music() ? stage_->music()->volume() : 0.0f; }
+    std::string advert_on_view() const override { return adverts.on_view(); }
+    std::string tap(const Control& control) override;
+    void set_network(platform::Reachability value) override { network.value = value; }
+    std::string set_advert_fill(bool fill) override {
+        adverts.fill = fill;
+        return {};
+    }
+    std::string finish_advert() override { return adverts.finish() ? "" : "no advert on view"; }
+    std::string end_video() override;
+    void end_clips() override;
+    std::string next_frame(bool, std::vector<std::pair<std::string, double>>&) override {
+        return "frame needs the desktop game";
+    }
+    std::string screenshot(const std::string&) override { return "shot needs the desktop game"; }
 
     headless::FakeNetwork network;
     headless::FakeAdService adverts;

@@ -1,6 +1,7 @@
-// The command driver over the headless app. Commands and their answers:
+// The command driver over either app. Commands and their answers:
 //   call NAME | tap NAME | next | tick S | pause | resume | quit | restart |
-//   net none|carrier|lan | ads fill|nofill|finish | video end | clips end | state
+//   net none|carrier|lan | ads fill|nofill|finish | video end | clips end | frame [redraw] |
+//   shot FILE | state
 #include "app/driver.h"
 
 #include <charconv>
@@ -36,36 +37,44 @@ ordered_json Driver::handle(std::string_view line) {
         return {{"ok", true}};
     }
     if (command == "net") {
-        if (arg == "none") app_.network.value = platform::Reachability::NotReachable;
-        else if (arg == "carrier") app_.network.value = platform::Reachability::CarrierData;
-        else if (arg == "lan") app_.network.value = platform::Reachability::LocalNetwork;
+        if (arg == "none") app_.set_network(platform::Reachability::NotReachable);
+        else if (arg == "carrier") app_.set_network(platform::Reachability::CarrierData);
+        else if (arg == "lan") app_.set_network(platform::Reachability::LocalNetwork);
         else return error("net takes none, carrier or lan");
         return {{"ok", true}};
     }
-    if (command == "frame" || command == "shot") return error(std::string(command) + " needs the desktop game");
+    ordered_json extra = ordered_json::object();
+    if (command == "frame") {
+        if (!arg.empty() && arg != "redraw") return error("frame takes nothing or redraw");
+        std::vector<std::pair<std::string, double>> figures;
+        if (auto failed = app_.next_frame(arg == "redraw", figures); !failed.empty()) return error(failed);
+        ordered_json answer = {{"ok", true}};
+        for (auto& [key, value] : figures) answer[key] = value;
+        return answer;
+    }
+    if (command == "shot") {
+        if (arg.empty()) return error("shot takes a file name");
+        if (auto failed = app_.screenshot(std::string(arg)); !failed.empty()) return error(failed);
+        return {{"ok", true}};
+    }
     if (!app_.running()) return error("the app is closed; restart starts it again");
 
     Game& game = app_.game();
-    auto& stage = app_.stage();
-    const auto* in_view = stage.screen_in_view(app_.layout());
+    const auto* in_view = app_.screen_in_view();
 
     if (command == "call") {
         const Operation op = find_operation(arg);
         if (!op) return error("no operation \"" + std::string(arg) + "\"");
         op(game);
     } else if (command == "tap" || command == "next") {
-        headless::HButton* button = nullptr;
-        if (command == "tap") {
-            button = stage.button(arg);
-            if (!button) return error("no control \"" + std::string(arg) + "\"");
-        } else {
-            for (const auto& b : stage.buttons())
-                if (b->spec.is_continue && b->screen == in_view) button = b.get();
-            if (!button) return error("no dialogue panel in view");
+        std::optional<Drivable::Control> button;
+        for (const auto& c : app_.controls()) {
+            if (command == "tap" ? c.spec->name == arg : c.spec->is_continue && c.screen == in_view) button = c;
         }
-        if (button->screen != in_view) return error("\"" + button->spec.name + "\" is not on the screen in view");
-        if (!button->enabled()) return error("\"" + button->spec.name + "\" is disabled");
-        button->on_tap();
+        if (!button) return error(command == "tap" ? "no control \"" + std::string(arg) + "\"" : "no dialogue panel in view");
+        if (button->screen != in_view) return error("\"" + button->spec->name + "\" is not on the screen in view");
+        if (!button->enabled) return error("\"" + button->spec->name + "\" is disabled");
+        if (auto failed = app_.tap(*button); !failed.empty()) return error(failed);
     } else if (command == "tick") {
         float seconds = 0;
         const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
@@ -80,21 +89,18 @@ ordered_json Driver::handle(std::string_view line) {
         app_.quit();
         return {{"ok", true}};
     } else if (command == "ads") {
-        if (arg == "fill") app_.adverts.fill = true;
-        else if (arg == "nofill") app_.adverts.fill = false;
-        else if (arg == "finish") {
-            if (!app_.adverts.finish()) return error("no advert on view");
-        } else return error("ads takes fill, nofill or finish");
+        std::string failed;
+        if (arg == "fill") failed = app_.set_advert_fill(true);
+        else if (arg == "nofill") failed = app_.set_advert_fill(false);
+        else if (arg == "finish") failed = app_.finish_advert();
+        else return error("ads takes fill, nofill or finish");
+        if (!failed.empty()) return error(failed);
     } else if (command == "video") {
         if (arg != "end") return error("video takes end");
-        headless::HVideo* playing = nullptr;
-        for (const auto& v : stage.videos())
-            if (v->is_playing()) playing = v.get();
-        if (!playing) return error("no video is playing");
-        playing->end();
+        if (auto failed = app_.end_video(); !failed.empty()) return error(failed);
     } else if (command == "clips") {
         if (arg != "end") return error("clips takes end");
-        for (const auto& a : stage.animations()) a->finish();
+        app_.end_clips();
     } else if (command == "state") {
         return state();
     } else {
@@ -102,15 +108,15 @@ ordered_json Driver::handle(std::string_view line) {
     }
     app_.settle();
     if (!app_.running()) return {{"ok", true}};
-    const auto* now = app_.stage().screen_in_view(app_.layout());
+    const auto* now = app_.screen_in_view();
     return {{"ok", true}, {"screen", now ? ordered_json(now->name) : ordered_json(nullptr)}};
 }
 
 ordered_json Driver::state() {
+    if (!app_.running()) return error("the app is closed; restart starts it again");
     Game& game = app_.game();
-    auto& stage = app_.stage();
-    const auto* in_view = stage.screen_in_view(app_.layout());
-    const auto cam = stage.cam().position();
+    const auto* in_view = app_.screen_in_view();
+    const auto cam = app_.camera_position();
 
     ordered_json s;
     s["screen"] = in_view ? ordered_json(in_view->name) : ordered_json(nullptr);
@@ -133,27 +139,24 @@ ordered_json Driver::state() {
     s["dialogue"] = std::move(dialogue);
 
     ordered_json images = ordered_json::object(), labels = ordered_json::object(), buttons = ordered_json::object();
-    for (const auto& i : stage.images())
-        if (i->screen == in_view)
-            images[i->spec.slot.display()] = i->picture().empty() ? ordered_json(nullptr) : ordered_json(i->picture().name());
-    for (const auto& l : stage.labels())
-        if (l->screen == in_view) labels[l->spec.slot.display()] = l->text();
-    for (const auto& b : stage.buttons())
-        if (b->screen == in_view) buttons[b->spec.name] = b->enabled();
+    for (const auto& [slot, picture] : app_.images_on(in_view))
+        images[slot] = picture.empty() ? ordered_json(nullptr) : ordered_json(picture.name());
+    for (const auto& [slot, text] : app_.labels_on(in_view)) labels[slot] = text;
+    for (const auto& c : app_.controls())
+        if (c.screen == in_view) buttons[c.spec->name] = c.enabled;
     s["images"] = std::move(images);
     s["labels"] = std::move(labels);
     s["buttons"] = std::move(buttons);
 
     ordered_json clips = ordered_json::object();
-    for (const auto& a : stage.animations())
-        if (!a->last_clip().empty()) clips[std::to_string(a->spec.entry)] = a->last_clip();
+    for (const auto& [entry, clip] : app_.last_clips()) clips[std::to_string(entry)] = clip;
     s["clips"] = std::move(clips);
 
-    s["video"] = nullptr;
-    for (const auto& v : stage.videos())
-        if (v->is_playing()) s["video"] = v->spec.field;
-    s["music_volume"] = stage.music() ? stage.music()->volume() : 0.0f;
-    s["advert"] = app_.adverts.on_view().empty() ? ordered_json(nullptr) : ordered_json(app_.adverts.on_view());
+    const auto video = app_.playing_video();
+    s["video"] = video ? ordered_json(*video) : ordered_json(nullptr);
+    s["music_volume"] = app_.music_volume();
+    const auto advert = app_.advert_on_view();
+    s["advert"] = advert.empty() ? ordered_json(nullptr) : ordered_json(advert);
     return s;
 }
 

@@ -1,4 +1,5 @@
-// The command driver: one command a line in, one line of compact JSON out.
+// The command driver: one command a line in, one line of compact JSON out. One driver serves
+// both platforms through Drivable.
 #pragma once
 
 #include <iosfwd>
@@ -7,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
+#include "app/drivable.h"
 
 class Driver {
 public:
-    explicit Driver(HeadlessApp& app) : app_(app) {}
+    explicit Driver(Drivable& app) : app_(app) {}
     // Runs one command and returns its answer; an unknown or failing command answers
     // {"error": "..."} and leaves the game as it was.
     nlohmann::ordered_json handle(std::string_view line);
@@ -20,5 +21,5 @@ public:
     nlohmann::ordered_json state();
 
 private:
-    HeadlessApp& app_;
+    Drivable& app_;
 };

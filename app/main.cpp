@@ -1,12 +1,17 @@
-// corvane: the game. Until the desktop platform exists, it runs on the headless platform and
-// reads driver commands on standard input.
-//   corvane [--headless] [--data-dir DIR] [--content DIR] [--seed N]
+// corvane: the game.
+//   corvane [--data-dir DIR] [--content DIR] [--seed N] [--window WxH] [--fullscreen]
+//           [--script FILE|-] [--timing]
+//       the game in a window; with a script, driver commands from FILE (or standard input)
+//   corvane --headless [--data-dir DIR] [--content DIR] [--seed N]
+//       the game on the headless platform, driver commands on standard input
 //   corvane --check-content [--content DIR]
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "app/app.h"
+#include "app/desktop.h"
 #include "app/driver.h"
 #include "platform/ffmpeg/video_decoder.h"
 
@@ -23,7 +28,9 @@ std::string default_data_dir() {
 }
 
 int usage() {
-    std::cerr << "usage: corvane [--headless] [--data-dir DIR] [--content DIR] [--seed N]\n"
+    std::cerr << "usage: corvane [--data-dir DIR] [--content DIR] [--seed N] [--window WxH] [--fullscreen]\n"
+                 "               [--script FILE|-] [--timing]\n"
+                 "       corvane --headless [--data-dir DIR] [--content DIR] [--seed N]\n"
                  "       corvane --check-content [--content DIR]\n";
     return 64;
 }
@@ -31,27 +38,41 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    AppOptions options;
-    options.content_dir = CORVANE_CONTENT_DIR;
-    bool check_only = false;
+    std::string data_dir, content_dir = CORVANE_CONTENT_DIR, script;
+    std::optional<unsigned> seed;
+    bool check_only = false, headless = false, fullscreen = false, timing = false;
+    int width = 1280, height = 720;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--headless") continue;
-        if (arg == "--check-content") check_only = true;
-        else if (arg == "--data-dir") {
+        if (arg == "--headless") headless = true;
+        else if (arg == "--check-content") check_only = true;
+        else if (arg == "--fullscreen") fullscreen = true;
+        else if (arg == "--timing") timing = true;
+        else if (arg == "--data-dir" || arg == "--content" || arg == "--seed" || arg == "--script" || arg == "--window") {
             const char* v = value();
             if (!v) return usage();
-            options.data_dir = v;
-        } else if (arg == "--content") {
-            const char* v = value();
-            if (!v) return usage();
-            options.content_dir = v;
-        } else if (arg == "--seed") {
-            const char* v = value();
-            if (!v) return usage();
-            options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+            if (arg == "--data-dir") data_dir = v;
+            else if (arg == "--content") content_dir = v;
+            else if (arg == "--seed") seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+            else if (arg == "--script") script = v;
+            else if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width < 1 || height < 1) return usage();
         } else return usage();
+    }
+
+    if (!headless && !check_only) {
+        // The desktop game reads its own content behind its loading screen.
+        DesktopOptions options;
+        options.data_dir = data_dir;
+        options.content_dir = content_dir;
+        options.seed = seed;
+        options.script = script;
+        options.width = width;
+        options.height = height;
+        options.fullscreen = fullscreen;
+        options.timing = timing;
+        DesktopApp app(std::move(options));
+        return app.run();
     }
 
     // The full check decodes every video and the music; a start only looks for the files, so
@@ -60,7 +81,7 @@ int main(int argc, char** argv) {
         return video ? platform::ffmpeg::probe(path, error) : platform::ffmpeg::probe_sound(path, error);
     };
     Problems problems;
-    const auto content = load_content(options.content_dir, problems, check_only ? decode : MediaProbe{});
+    const auto content = load_content(content_dir, problems, check_only ? decode : MediaProbe{});
     if (!content) {
         for (const auto& line : problems.lines) std::cerr << line << '\n';
         std::cerr << problems.lines.size() << " problem(s) in the content; the game cannot start\n";
@@ -72,7 +93,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (options.data_dir.empty()) options.data_dir = default_data_dir();
+    AppOptions options;
+    options.data_dir = data_dir.empty() ? default_data_dir() : data_dir;
+    options.content_dir = content_dir;
+    options.seed = seed.value_or(1);
     HeadlessApp app(options, *content);
     app.start();
     Driver driver(app);

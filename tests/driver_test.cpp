@@ -83,6 +83,7 @@ TEST_F(Driving, RandomTapsKeepTheSavedRecordInStep) {
         const auto answer = run("tap " + choices[rng() % choices.size()]);
         ASSERT_FALSE(answer.contains("error")) << answer.dump();
         if (!answer["screen"].is_null()) seen.insert(answer["screen"].get<std::string>());
+        // One state held by name: a range over a temporary's member would outlive the temporary.
         const auto now = state();
         for (const auto& [key, value] : now["sv"].items()) ASSERT_EQ(now["fields"][key], value) << key;
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs it. Until the desktop platform exists the
-# game runs on the headless platform and reads driver commands on standard input.
+# Installs what is missing, builds the game and opens its window. Arguments go to the game
+# (--headless for the command driver on standard input, --script FILE to drive the window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

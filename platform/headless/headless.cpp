@@ -78,11 +78,6 @@ HButton* Stage::button(std::string_view name) const {
     return nullptr;
 }
 
-int SeededRandom::range(int min, int max_exclusive) {
-    if (max_exclusive <= min) return min;
-    return std::uniform_int_distribution<int>(min, max_exclusive - 1)(engine_);
-}
-
 namespace {
 
 // Both kinds load and show alike; only the event differs: a rewarded advert pays when it has

@@ -5,10 +5,10 @@
 
 #include <deque>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/common/seeded_random.h"
 #include "platform/runtime.h"
 
 namespace headless {
@@ -147,14 +147,7 @@ public:
     Reachability value = Reachability::LocalNetwork;
 };
 
-class SeededRandom : public Random {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int range(int min, int max_exclusive) override;
-
-private:
-    std::mt19937 engine_;
-};
+using platform::SeededRandom;
 
 // Adverts that load at once when filled and run to their end when told. Events are queued and
 // delivered by deliver(), which the app calls between frames, as a real service must.

@@ -1,0 +1,95 @@
+// Pictures from SVG files, rasterised by SDL2_image at the size they are shown and kept in a
+// cache that forgets the least recently drawn ones once it outgrows its budget (pictures of
+// screens left behind go first). A missing or unreadable file draws a placeholder, a rounded
+// rectangle in a colour hashed from its name, and is logged once; nothing here ever fails the
+// game. Files are looked up only when first drawn, so start-up never waits for the art.
+//
+// Limits: SDL2_image draws paths, strokes, transforms and gradients, not <text>, <use>,
+// clipPath or <image>; a picture keeps its aspect ratio and is centred in its box.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/log.h"
+#include "platform/ui.h"
+
+namespace sdl {
+
+// What a placeholder stands in for: it sets the placeholder's colours and shape.
+enum class ArtKind { Picture, Background, Frame, FrameDisabled, TextBox };
+
+struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool opaque = false;   // no transparent pixel: may be copied without blending
+    bool placeholder = false;
+    void* entry = nullptr;  // the cache's own record, for Art::touch
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+class Art {
+public:
+    // About two screens of backgrounds at 1920 x 1080 and their pictures.
+    static constexpr std::size_t kDefaultBudget = 24u << 20;
+
+    Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget);
+    ~Art();
+    Art(const Art&) = delete;
+    Art& operator=(const Art&) = delete;
+
+    // The file ("velko/2.svg", relative to the art folder) drawn to fit inside w x h pixels.
+    Texture fit(std::string_view file, int w, int h, ArtKind kind);
+    // The file drawn at height h keeping its own aspect ratio (UI frames, sliced when drawn);
+    // nothing when the file is missing.
+    Texture strip(std::string_view file, int h);
+    bool exists(std::string_view file);
+    // Marks a texture handed out earlier as drawn in this frame, without looking it up again;
+    // valid while epoch() has not changed since it was handed out.
+    void touch(const Texture& t);
+
+    // Anything handed out earlier may be gone once this changes.
+    std::uint64_t epoch() const { return epoch_; }
+    // Ends a frame: evicts the least recently used pictures beyond the budget.
+    void end_frame();
+    std::size_t bytes() const { return bytes_; }
+    int rasterised() const { return rasterised_; }  // pictures drawn from files or placeholders so far
+
+    static std::string picture_file(const platform::Picture& p) {
+        return p.list + "/" + std::to_string(p.index) + ".svg";
+    }
+    static std::string background_file(std::string_view name) { return "backgrounds/" + std::string(name) + ".svg"; }
+
+private:
+    struct Entry {
+        std::string key;
+        Texture texture;
+        std::size_t bytes = 0;
+        std::uint64_t used = 0;  // frame it was last drawn in
+        std::list<Entry>::iterator self;
+    };
+    Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
+    SDL_Surface* load_file(std::string_view file, int w, int h);
+    static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
+    Texture upload(SDL_Surface* surface, bool placeholder);
+
+    SDL_Renderer* renderer_;
+    std::string dir_;
+    platform::Log& log_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1, epoch_ = 0;
+    int rasterised_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<std::string, bool> exists_;
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,432 @@
+// Building, drawing and hit-testing the desktop scene.
+#include "platform/sdl/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+using platform::Rect;
+
+namespace {
+
+constexpr float kCentreX = platform::kScreenWidth / 2.0f, kCentreY = platform::kScreenHeight / 2.0f;
+
+// A clip's offset and scale on one element, the scale about the element's own centre.
+Rect moved(const Rect& r, const Look& l) {
+    const float w = r.w * l.scale, h = r.h * l.scale;
+    return {r.x + l.x + (r.w - w) / 2, r.y + l.y + (r.h - h) / 2, w, h};
+}
+
+// The whole screen's offset and scale, about the region's centre.
+Rect through_screen(const Rect& r, const Look& s) {
+    return {kCentreX + (r.x + s.x - kCentreX) * s.scale, kCentreY + (r.y + s.y - kCentreY) * s.scale, r.w * s.scale,
+            r.h * s.scale};
+}
+
+SDL_Color parse_colour(const std::string& hex) {
+    SDL_Color c{255, 255, 255, 255};
+    if (hex.size() == 7 && hex[0] == '#') {
+        const unsigned long v = std::strtoul(hex.c_str() + 1, nullptr, 16);
+        c.r = static_cast<Uint8>(v >> 16);
+        c.g = static_cast<Uint8>(v >> 8);
+        c.b = static_cast<Uint8>(v);
+    }
+    return c;
+}
+
+Uint8 alpha_of(float opacity) { return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)); }
+
+int px(float units, float scale) { return static_cast<int>(std::lround(units * scale)); }
+
+SDL_Rect snap(float x, float y, float w, float h) {
+    const int l = static_cast<int>(std::lround(x)), t = static_cast<int>(std::lround(y));
+    return {l, t, static_cast<int>(std::lround(x + w)) - l, static_cast<int>(std::lround(y + h)) - t};
+}
+
+// Copies a texture with an opacity and a tint; opaque pictures at full opacity skip blending,
+// which is most of a frame's cost on the software renderer.
+void blit(SDL_Renderer* r, SDL_Texture* t, bool opaque, const SDL_Rect* src, const SDL_Rect& dst, float opacity,
+          SDL_Color tint = {255, 255, 255, 255}) {
+    const Uint8 a = alpha_of(opacity);
+    if (a == 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetTextureBlendMode(t, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(t, a);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_RenderCopy(r, t, src, &dst);
+}
+
+// A picture fitted in a box: rasterised for the box at rest, stretched only while a clip
+// scales it.
+void draw_fitted(SDL_Renderer* r, const Texture& tex, int rest_w, const PixelRect& box, float opacity,
+                 SDL_Color tint = {255, 255, 255, 255}) {
+    if (!tex || rest_w <= 0) return;
+    const float s = box.w / static_cast<float>(rest_w);
+    const float w = tex.w * s, h = tex.h * s;
+    blit(r, tex.texture, tex.opaque, nullptr, snap(box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h), opacity,
+         tint);
+}
+
+// A UI frame from the artist's SVG, drawn at the box's height and stretched in the middle
+// only, so its rounded ends keep their shape on buttons of any width.
+void draw_sliced(SDL_Renderer* r, const Texture& tex, const PixelRect& box, float opacity, SDL_Color tint) {
+    const float s = box.h / static_cast<float>(tex.h);
+    const int cap = std::min(std::min(tex.w, tex.h) * 35 / 100, static_cast<int>(box.w / (2 * s)));
+    const float cap_px = cap * s;
+    const SDL_Rect src_l{0, 0, cap, tex.h}, src_m{cap, 0, tex.w - 2 * cap, tex.h}, src_r{tex.w - cap, 0, cap, tex.h};
+    blit(r, tex.texture, tex.opaque, &src_l, snap(box.x, box.y, cap_px, box.h), opacity, tint);
+    blit(r, tex.texture, tex.opaque, &src_m, snap(box.x + cap_px, box.y, box.w - 2 * cap_px, box.h), opacity, tint);
+    blit(r, tex.texture, tex.opaque, &src_r, snap(box.x + box.w - cap_px, box.y, cap_px, box.h), opacity, tint);
+}
+
+// The texture of a text for a box, re-made only when the text or the size changes.
+bool refresh_text(TextCache& c, const std::string& text, int size_px, int box_w, int box_h, Align align,
+                  SDL_Color colour, SDL_Renderer* r, Fonts& fonts) {
+    const Uint32 packed = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    if (c.renders > 0 && c.text == text && c.px == size_px && c.box_w == box_w && c.box_h == box_h &&
+        c.colour == packed)
+        return c.texture != nullptr;
+    c.release();
+    c.text = text;
+    c.px = size_px;
+    c.box_w = box_w;
+    c.box_h = box_h;
+    c.colour = packed;
+    ++c.renders;
+    SDL_Surface* s = fonts.render(text, size_px, box_w, box_h, align, colour, &c.drawn_px);
+    if (!s) return false;
+    c.texture = SDL_CreateTextureFromSurface(r, s);
+    c.w = s->w;
+    c.h = s->h;
+    SDL_FreeSurface(s);
+    return c.texture != nullptr;
+}
+
+// Text in its box: left-aligned text reads from the top, as dialogue does; centred and
+// right-aligned text sits in the middle of its box, as captions and figures do.
+void draw_text(SDL_Renderer* r, TextCache& c, const PixelRect& box, float rest_w, Align align, float opacity) {
+    if (!c.texture || rest_w <= 0) return;
+    const float s = box.w / rest_w;
+    const float w = c.w * s, h = c.h * s;
+    float x = box.x;
+    if (align == Align::Center) x = box.x + (box.w - w) / 2;
+    else if (align == Align::Right) x = box.x + box.w - w;
+    const float y = align == Align::Left ? box.y : box.y + (box.h - h) / 2;
+    blit(r, c.texture, false, nullptr, snap(x, y, w, h), opacity);
+}
+
+Align align_of(const std::string& a) { return a == "center" ? Align::Center : a == "right" ? Align::Right : Align::Left; }
+
+// Gets a picture through the element's cache; Art is asked again only when the picture, its
+// size or the cache's contents changed.
+Texture art_for(ArtCache& cache, Art& art, const std::string& file, int w, int h, ArtKind kind) {
+    if (file.empty() || w <= 0 || h <= 0) return {};
+    if (cache.epoch == art.epoch() && cache.w == w && cache.h == h && cache.texture) {
+        art.touch(cache.texture);
+        return cache.texture;
+    }
+    cache.texture = art.fit(file, w, h, kind);
+    cache.w = w;
+    cache.h = h;
+    cache.epoch = art.epoch();
+    return cache.texture;
+}
+
+// A UI frame: the artist's file at the box's height when there is one (drawn sliced), else a
+// placeholder of the box's exact size.
+Texture frame_for(ArtCache& cache, Art& art, const char* file, int w, int h, ArtKind kind) {
+    if (cache.epoch == art.epoch() && cache.w == w && cache.h == h && cache.texture) {
+        art.touch(cache.texture);
+        return cache.texture;
+    }
+    Texture t = art.strip(file, h);
+    if (!t) t = art.fit(file, w, h, kind);
+    cache.texture = t;
+    cache.w = w;
+    cache.h = h;
+    cache.epoch = art.epoch();
+    return t;
+}
+
+void draw_frame(SDL_Renderer* r, const Texture& t, int rest_w, const PixelRect& dst, float opacity, SDL_Color tint) {
+    if (!t) return;
+    if (t.placeholder) draw_fitted(r, t, rest_w, dst, opacity, tint);
+    else draw_sliced(r, t, dst, opacity, tint);
+}
+
+// "list[i]" as the scene writes a picture.
+platform::Picture parse_picture(const std::string& s) {
+    const auto open = s.find('[');
+    if (open == std::string::npos || s.back() != ']') return {};
+    return {s.substr(0, open), std::atoi(s.c_str() + open + 1)};
+}
+
+}  // namespace
+
+void SLabel::set_text(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    ++*screen.revision;
+}
+
+void SImage::set_picture(const platform::Picture& p) {
+    if (p == picture_) return;
+    picture_ = p;
+    file_ = p.empty() ? std::string() : Art::picture_file(p);
+    art.invalidate();
+    ++*screen.revision;
+}
+
+void SButton::set_enabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    ++*screen.revision;
+}
+
+SButton::SButton(const platform::ButtonSpec& s, ScreenNode& node, platform::Action tap)
+    : spec(s), screen(node), on_tap(std::move(tap)) {
+    if (!spec.picture.empty())
+        if (const auto p = parse_picture(spec.picture); !p.empty()) picture_file = Art::picture_file(p);
+}
+
+Stage::Stage(const platform::SceneLayout& layout, platform::Log& log) : layout_(layout), log_(log) {
+    for (const auto& s : layout_.screens) node(s);
+}
+
+Stage::~Stage() = default;
+
+ScreenNode& Stage::node(const platform::ScreenSpec& screen) {
+    if (const auto it = by_spec_.find(&screen); it != by_spec_.end()) return *it->second;
+    auto n = std::make_unique<ScreenNode>();
+    n->spec = &screen;
+    n->revision = &revision_;
+    n->targets["screen"] = &n->look;
+    if (!screen.background.empty()) n->background_file = Art::background_file(screen.background);
+    by_spec_[&screen] = n.get();
+    nodes_.push_back(std::move(n));
+    return *nodes_.back();
+}
+
+platform::Label* Stage::add_label(const platform::ScreenSpec& screen, const platform::LabelSpec& spec) {
+    auto& n = node(screen);
+    labels_.push_back(std::make_unique<SLabel>(spec, n));
+    auto* l = labels_.back().get();
+    l->color = parse_colour(spec.color);
+    n.labels.push_back(l);
+    n.targets[spec.slot.display()] = &l->look;
+    // The dialogue labels share one text box, drawn a little larger than the two of them.
+    if (spec.slot.field == "nameTextbox" || spec.slot.field == "dialogTextbox") {
+        const Rect pad{spec.rect.x - 24, spec.rect.y - 14, spec.rect.w + 48, spec.rect.h + 28};
+        Rect& box = n.text_box_rect;
+        if (box.w <= 0) box = pad;
+        else {
+            const float x1 = std::max(box.x + box.w, pad.x + pad.w), y1 = std::max(box.y + box.h, pad.y + pad.h);
+            box.x = std::min(box.x, pad.x);
+            box.y = std::min(box.y, pad.y);
+            box.w = x1 - box.x;
+            box.h = y1 - box.y;
+        }
+    }
+    return l;
+}
+
+platform::Image* Stage::add_image(const platform::ScreenSpec& screen, const platform::ImageSpec& spec) {
+    auto& n = node(screen);
+    images_.push_back(std::make_unique<SImage>(spec, n));
+    auto* i = images_.back().get();
+    if (!spec.picture.empty()) i->set_picture(parse_picture(spec.picture));
+    n.images.push_back(i);
+    n.targets[spec.slot.display()] = &i->look;
+    return i;
+}
+
+platform::Button* Stage::add_button(const platform::ScreenSpec& screen, const platform::ButtonSpec& spec,
+                                    platform::Action on_tap) {
+    auto& n = node(screen);
+    buttons_.push_back(std::make_unique<SButton>(spec, n, std::move(on_tap)));
+    auto* b = buttons_.back().get();
+    n.buttons.push_back(b);
+    n.targets[spec.name] = &b->look;
+    if (!spec.slot.field.empty()) n.targets[spec.slot.display()] = &b->look;
+    return b;
+}
+
+platform::Animation* Stage::add_animation(const platform::FadeSpec& spec, platform::Dispatch events) {
+    ScreenNode* owner = nullptr;
+    for (const auto& n : nodes_)
+        if (n->spec->fade == spec.entry) owner = n.get();
+    auto lookup = [owner](std::string_view target) -> Look* {
+        if (!owner) return nullptr;
+        const auto it = owner->targets.find(std::string(target));
+        return it == owner->targets.end() ? nullptr : it->second;
+    };
+    animations_.push_back(std::make_unique<ClipPlayer>(spec, std::move(events), log_, std::move(lookup)));
+    return animations_.back().get();
+}
+
+platform::VideoPlayer* Stage::add_video(const platform::VideoSpec& spec, platform::Action on_end) {
+    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_));
+    return videos_.back().get();
+}
+
+platform::AudioSource* Stage::add_music(const platform::MusicSpec& spec) {
+    music_ = std::make_unique<SAudio>(spec);
+    return music_.get();
+}
+
+void Stage::advance(float seconds) {
+    // A running clip changes some look in every frame it runs, its last one included.
+    for (const auto& a : animations_)
+        if (a->is_playing()) {
+            ++revision_;
+            a->advance(seconds);
+        }
+}
+
+void Stage::end_clips() {
+    for (const auto& a : animations_)
+        if (a->is_playing()) {
+            ++revision_;
+            a->finish();
+        }
+}
+
+ScreenNode* Stage::in_view() const {
+    const auto p = camera_.position();
+    for (const auto& n : nodes_)
+        if (n->spec->x == p.x && n->spec->y == p.y) return n.get();
+    return nullptr;
+}
+
+platform::Rect Stage::placed(const SButton& b) const { return through_screen(moved(b.spec.rect, b.look), b.screen.look); }
+
+SButton* Stage::hit(float ux, float uy) const {
+    const ScreenNode* n = in_view();
+    if (!n) return nullptr;
+    for (auto it = n->buttons.rbegin(); it != n->buttons.rend(); ++it)
+        if ((*it)->enabled() && placed(**it).contains(ux, uy)) return *it;
+    return nullptr;
+}
+
+void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    ScreenNode* n = in_view();
+    if (n) draw_node(*n, r, box, art, fonts);
+    else fill_region(r, box);
+}
+
+void Stage::fill_region(SDL_Renderer* r, const Letterbox& box) {
+    const PixelRect region = box.region();
+    const SDL_Rect all = snap(region.x, region.y, region.w, region.h);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderFillRect(r, &all);
+}
+
+void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    const float fade = n.look.opacity;
+    if (fade <= 0) {
+        fill_region(r, box);
+        return;
+    }
+    if (!n.captions_found) {
+        // A label whose middle lies on a (visible) button is that button's caption: it greys
+        // out with it.
+        n.captions_found = true;
+        for (SLabel* l : n.labels) {
+            const auto& lr = l->spec.rect;
+            for (const SButton* b : n.buttons)
+                if (!b->spec.is_continue && b->spec.rect.contains(lr.x + lr.w / 2, lr.y + lr.h / 2)) l->caption_of = b;
+        }
+    }
+    const float k = box.scale;
+    auto on_screen = [&](const Rect& rest, const Look& look) { return box.to_pixels(through_screen(moved(rest, look), n.look)); };
+    auto rest_px = [&](const Rect& rest) { return std::pair{px(rest.w, k), px(rest.h, k)}; };
+
+    const SVideo* playing = nullptr;
+    for (const auto& v : videos_)
+        if (v->is_playing()) playing = v.get();
+
+    // Background, or the playing video in its place. Black goes under it only where it will
+    // not cover the region whole: clearing costs as much as copying the background itself.
+    const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};
+    const auto [bw, bh] = rest_px(whole);
+    const Texture background =
+        playing || n.background_file.empty() ? Texture{} : art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background);
+    if (!(background.opaque && fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1 && background.w == bw &&
+          background.h == bh))
+        fill_region(r, box);
+    draw_fitted(r, background, bw, on_screen(whole, Look{}), fade);
+
+    for (SImage* i : n.images) {
+        const float o = fade * i->look.opacity;
+        if (i->file().empty() || o <= 0) continue;
+        const auto [w, h] = rest_px(i->spec.rect);
+        draw_fitted(r, art_for(i->art, art, i->file(), w, h, ArtKind::Picture), w, on_screen(i->spec.rect, i->look), o);
+    }
+
+    if (n.text_box_rect.w > 0) {
+        const auto [w, h] = rest_px(n.text_box_rect);
+        draw_frame(r, frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox), w,
+                   on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
+    }
+
+    if (playing) {
+        const PixelRect dst = on_screen(whole, Look{});
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, 8, 9, 12, alpha_of(fade));
+        const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderFillRectF(r, &f);
+        const Rect title{200, 380, 1200, 140};
+        const auto [w, h] = rest_px(title);
+        auto& cache = const_cast<SVideo*>(playing)->title;
+        if (refresh_text(cache, playing->title_text, px(48, k), w, h, Align::Center, {150, 156, 170, 255}, r, fonts))
+            draw_text(r, cache, on_screen(title, Look{}), static_cast<float>(w), Align::Center, fade);
+    }
+
+    for (SButton* b : n.buttons) {
+        // The continue control is the whole panel: it has no look of its own.
+        if (b->spec.is_continue) continue;
+        const float o = fade * b->look.opacity;
+        if (o <= 0) continue;
+        const bool on = b->enabled();
+        const PixelRect dst = on_screen(b->spec.rect, b->look);
+        const auto [w, h] = rest_px(b->spec.rect);
+        // Disabled: a grey frame and its content faded and dimmed; pressed: a little darker.
+        const SDL_Color tint = !on ? SDL_Color{150, 150, 150, 255}
+                                   : (pressed == b ? SDL_Color{200, 200, 200, 255} : SDL_Color{255, 255, 255, 255});
+        const float content = on ? o : o * 0.45f;
+        // Each state keeps its own frame so toggling a button never re-rasterises it.
+        draw_frame(r,
+                   on ? frame_for(b->frame, art, "ui/button.svg", w, h, ArtKind::Frame)
+                      : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled),
+                   w, dst, o, tint);
+        if (!b->picture_file.empty()) {
+            // Clear of the frame's rounded corners.
+            const float inset = std::min(b->spec.rect.w, b->spec.rect.h) * 0.08f;
+            const Rect in{b->spec.rect.x + inset, b->spec.rect.y + inset, b->spec.rect.w - 2 * inset,
+                          b->spec.rect.h - 2 * inset};
+            const auto [pw, ph] = rest_px(in);
+            draw_fitted(r, art_for(b->picture, art, b->picture_file, pw, ph, ArtKind::Picture), pw,
+                        on_screen(in, b->look), content, tint);
+        }
+        if (!b->spec.caption.empty()) {
+            const float size = std::clamp(b->spec.rect.h * 0.42f, 20.0f, 96.0f);
+            const Rect in{b->spec.rect.x + 12, b->spec.rect.y + 6, b->spec.rect.w - 24, b->spec.rect.h - 12};
+            const auto [cw, ch] = rest_px(in);
+            const SDL_Color ink = on ? SDL_Color{244, 233, 208, 255} : SDL_Color{120, 120, 124, 255};
+            if (refresh_text(b->caption, b->spec.caption, px(size, k), cw, ch, Align::Center, ink, r, fonts))
+                draw_text(r, b->caption, on_screen(in, b->look), static_cast<float>(cw), Align::Center, o);
+        }
+    }
+
+    for (SLabel* l : n.labels) {
+        const float o = fade * l->look.opacity * (l->caption_of && !l->caption_of->enabled() ? 0.45f : 1.0f);
+        const auto [w, h] = rest_px(l->spec.rect);
+        const Align align = align_of(l->spec.align);
+        if (!refresh_text(l->cache, l->text(), px(static_cast<float>(l->spec.size), k), w, h, align, l->color, r, fonts))
+            continue;
+        if (o > 0) draw_text(r, l->cache, on_screen(l->spec.rect, l->look), static_cast<float>(w), align, o);
+    }
+}
+
+}  // namespace sdl

@@ -1,0 +1,246 @@
+// The desktop scene: every object of the game scene, drawn with SDL2 into the letterboxed
+// screen region and hit-tested for taps. It implements the same builder as the headless stage;
+// what each object shows is kept the same way, so the command driver reads both alike.
+//
+// Drawing order on a screen: background, images, the dialogue text box, a playing video,
+// buttons, labels (labels lie over buttons as their localised captions). Textures are made only
+// when what they show or the size they are shown at changes; nothing is allocated for a frame
+// whose screen did not change.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "platform/sdl/art.h"
+#include "platform/sdl/clips.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/text.h"
+
+namespace sdl {
+
+struct ScreenNode;
+class SButton;
+
+// Counts every change to what the scene shows, so a frame that would draw the same picture as
+// the last one can be skipped.
+using Revision = std::uint64_t;
+
+// A texture of text, re-made only when its text or size changes.
+struct TextCache {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::string text;
+    int px = 0, box_w = 0, box_h = 0;
+    Uint32 colour = 0;
+    int drawn_px = 0;  // the size it fitted its box at
+    int renders = 0;  // how often it was made, for tests
+    TextCache() = default;
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    ~TextCache() { release(); }
+    void release() {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+};
+
+// A picture handed out by Art, kept while the cache has not dropped it.
+struct ArtCache {
+    Texture texture;
+    int w = 0, h = 0;
+    std::uint64_t epoch = ~0ull;
+    void invalidate() { epoch = ~0ull; }
+};
+
+class SLabel : public platform::Label {
+public:
+    SLabel(const platform::LabelSpec& s, ScreenNode& node) : spec(s), screen(node), text_(s.text) {}
+    void set_text(std::string_view text) override;
+    const std::string& text() const override { return text_; }
+    platform::LabelSpec spec;
+    ScreenNode& screen;
+    Look look;
+    TextCache cache;
+    const SButton* caption_of = nullptr;  // the button this label lies on as its caption
+    SDL_Color color{255, 255, 255, 255};
+
+private:
+    std::string text_;
+};
+
+class SImage : public platform::Image {
+public:
+    SImage(const platform::ImageSpec& s, ScreenNode& node) : spec(s), screen(node) {}
+    void set_picture(const platform::Picture& p) override;
+    const platform::Picture& picture() const override { return picture_; }
+    const std::string& file() const { return file_; }
+    platform::ImageSpec spec;
+    ScreenNode& screen;
+    Look look;
+    ArtCache art;
+
+private:
+    platform::Picture picture_;
+    std::string file_;
+};
+
+class SButton : public platform::Button {
+public:
+    SButton(const platform::ButtonSpec& s, ScreenNode& node, platform::Action tap);
+    void set_enabled(bool e) override;
+    bool enabled() const override { return enabled_; }
+    platform::ButtonSpec spec;
+    ScreenNode& screen;
+    platform::Action on_tap;
+    Look look;
+    std::string picture_file;  // from the scene's "list[i]", or empty
+    ArtCache frame, frame_disabled, picture;
+    TextCache caption;
+
+private:
+    bool enabled_ = true;
+};
+
+class SCamera : public platform::Camera {
+public:
+    explicit SCamera(Revision& r) : revision_(r) {}
+    void set_position(platform::Point3 p) override {
+        if (p == p_) return;
+        p_ = p;
+        ++revision_;
+    }
+    platform::Point3 position() const override { return p_; }
+
+private:
+    Revision& revision_;
+    platform::Point3 p_;
+};
+
+// Stand-in until the video decoder lands: a dark screen with the video's name, playing until
+// it is stopped or told to end.
+class SVideo : public platform::VideoPlayer {
+public:
+    SVideo(const platform::VideoSpec& s, platform::Action end, Revision& r)
+        : spec(s), title_text("▶  " + s.field), on_end_(std::move(end)), revision_(r) {}
+    void play() override {
+        playing_ = true;
+        ++revision_;
+    }
+    void stop() override {
+        playing_ = false;
+        ++revision_;
+    }
+    bool is_playing() const override { return playing_; }
+    void end() {
+        if (!playing_) return;
+        stop();
+        on_end_();
+    }
+    platform::VideoSpec spec;
+    std::string title_text;
+    TextCache title;
+
+private:
+    platform::Action on_end_;
+    Revision& revision_;
+    bool playing_ = false;
+};
+
+// Stand-in until music lands: it only keeps its volume.
+class SAudio : public platform::AudioSource {
+public:
+    explicit SAudio(const platform::MusicSpec& s) : spec(s), volume_(s.volume) {}
+    void set_volume(float v) override { volume_ = v; }
+    float volume() const override { return volume_; }
+    platform::MusicSpec spec;
+
+private:
+    float volume_;
+};
+
+// One screen of the layout with what lies on it.
+struct ScreenNode {
+    const platform::ScreenSpec* spec = nullptr;
+    Revision* revision = nullptr;
+    Look look;
+    std::vector<SLabel*> labels;
+    std::vector<SImage*> images;
+    std::vector<SButton*> buttons;
+    std::unordered_map<std::string, Look*> targets;  // clip targets by the names the scene uses
+    std::string background_file;
+    ArtCache background, text_box;
+    platform::Rect text_box_rect;  // behind the dialogue labels; empty when none
+    bool captions_found = false;
+};
+
+class Stage : public platform::SceneBuilder {
+public:
+    Stage(const platform::SceneLayout& layout, platform::Log& log);
+    ~Stage() override;
+
+    platform::Camera* camera() override { return &camera_; }
+    platform::Label* add_label(const platform::ScreenSpec& screen, const platform::LabelSpec& spec) override;
+    platform::Image* add_image(const platform::ScreenSpec& screen, const platform::ImageSpec& spec) override;
+    platform::Button* add_button(const platform::ScreenSpec& screen, const platform::ButtonSpec& spec,
+                                 platform::Action on_tap) override;
+    platform::Animation* add_animation(const platform::FadeSpec& spec, platform::Dispatch events) override;
+    platform::VideoPlayer* add_video(const platform::VideoSpec& spec, platform::Action on_end) override;
+    platform::AudioSource* add_music(const platform::MusicSpec& spec) override;
+
+    // Clips move on by the frame time.
+    void advance(float seconds);
+    void end_clips();
+
+    // Draws the screen in view; textures come from art and fonts.
+    void draw(SDL_Renderer* renderer, const Letterbox& box, Art& art, Fonts& fonts);
+
+    // The topmost enabled button of the screen in view under a point in screen units.
+    SButton* hit(float ux, float uy) const;
+    // Where a button is drawn now, in screen units (clips may move or scale it).
+    platform::Rect placed(const SButton& b) const;
+
+    ScreenNode* in_view() const;
+    // Paints the screen region black.
+    static void fill_region(SDL_Renderer* r, const Letterbox& box);
+    // Changes with anything the scene shows: labels, pictures, buttons, the camera, videos,
+    // running clips, the pressed button.
+    Revision revision() const { return revision_; }
+    void press(SButton* b) {
+        if (b != pressed) ++revision_;
+        pressed = b;
+    }
+    const SCamera& cam() const { return camera_; }
+    const std::vector<std::unique_ptr<SLabel>>& labels() const { return labels_; }
+    const std::vector<std::unique_ptr<SImage>>& images() const { return images_; }
+    const std::vector<std::unique_ptr<SButton>>& buttons() const { return buttons_; }
+    const std::vector<std::unique_ptr<ClipPlayer>>& animations() const { return animations_; }
+    const std::vector<std::unique_ptr<SVideo>>& videos() const { return videos_; }
+    SAudio* music() const { return music_.get(); }
+    SButton* pressed = nullptr;  // the button a press started on, drawn pressed until release; see press()
+
+private:
+    ScreenNode& node(const platform::ScreenSpec& screen);
+    void draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts);
+
+
+    const platform::SceneLayout& layout_;
+    platform::Log& log_;
+    Revision revision_ = 1;
+    SCamera camera_{revision_};
+    std::vector<std::unique_ptr<ScreenNode>> nodes_;
+    std::unordered_map<const platform::ScreenSpec*, ScreenNode*> by_spec_;
+    std::vector<std::unique_ptr<SLabel>> labels_;
+    std::vector<std::unique_ptr<SImage>> images_;
+    std::vector<std::unique_ptr<SButton>> buttons_;
+    std::vector<std::unique_ptr<ClipPlayer>> animations_;
+    std::vector<std::unique_ptr<SVideo>> videos_;
+    std::unique_ptr<SAudio> music_;
+};
+
+}  // namespace sdl

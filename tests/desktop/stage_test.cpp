@@ -1,0 +1,214 @@
+// The desktop stage drawn by the software renderer into a plain surface: where the region lands
+// in windows of any shape, which control a tap reaches, what disabled and missing art look
+// like, and that text is made again only when it changes.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/art.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/stage.h"
+#include "platform/sdl/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Log : platform::Log {
+    void line(std::string_view t) override { lines.emplace_back(t); }
+    std::vector<std::string> lines;
+};
+
+TEST(Letterbox, FitsTheRegionWholeAndMapsPointsBothWays) {
+    struct Case {
+        int out_w, out_h, win_w, win_h;
+        float scale, left, top;
+    };
+    for (const Case c : {Case{1600, 900, 1600, 900, 1.0f, 0, 0}, Case{1920, 1080, 1920, 1080, 1.2f, 0, 0},
+                         Case{1000, 900, 1000, 900, 0.625f, 0, 168.75f},    // taller: bars above and below
+                         Case{2000, 900, 2000, 900, 1.0f, 200, 0},          // wider: bars left and right
+                         Case{2560, 1440, 1280, 720, 1.6f, 0, 0}}) {        // two pixels per point
+        const auto b = sdl::Letterbox::fit(c.out_w, c.out_h, c.win_w, c.win_h);
+        EXPECT_FLOAT_EQ(b.scale, c.scale) << c.out_w << "x" << c.out_h;
+        EXPECT_NEAR(b.left, c.left, 0.01);
+        EXPECT_NEAR(b.top, c.top, 0.01);
+        // A point of the region goes to the window and comes back where it was.
+        const auto [wx, wy] = b.to_window(1234, 567);
+        const auto back = b.from_window(wx, wy);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->first, 1234, 0.01);
+        EXPECT_NEAR(back->second, 567, 0.01);
+    }
+    const auto tall = sdl::Letterbox::fit(1000, 900, 1000, 900);
+    EXPECT_FALSE(tall.from_window(500, 100));  // on the bar above the region
+    EXPECT_FALSE(tall.from_window(500, 800));  // on the bar below
+}
+
+class StageTest : public ::testing::Test {
+protected:
+    StageTest() {
+        art_dir_ = fs::temp_directory_path() / ("corvane-art-" + std::to_string(::getpid()));
+        fs::create_directories(art_dir_ / "seen");
+        // A plain red square stands for the artist's picture.
+        std::ofstream(art_dir_ / "seen" / "0.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+               "<rect width='100' height='100' fill='#ff0000'/></svg>";
+
+        platform::ScreenSpec menu;
+        menu.name = "menu";
+        menu.background = "menu";
+        menu.labels = {{{"title", -1}, {100, 600, 600, 80}, 40, "left", "#ffffff", "Hello"},
+                       {{"shut_caption", -1}, {920, 220, 360, 70}, 40, "center", "#ffffff", "WWWWWW"}};
+        menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"}, {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
+        menu.buttons = {{"under", "Under", {}, {100, 100, 400, 200}, "Under", "", false},
+                        {"over", "Over", {}, {300, 150, 400, 200}, "Over", "", false},
+                        {"shut", "Shut", {}, {900, 100, 400, 200}, "Shut", "", false}};
+        platform::ScreenSpec panel;
+        panel.name = "panel";
+        panel.y = -1000;
+        panel.pair = 0;
+        panel.labels = {{{"nameTextbox", 0}, {60, 600, 700, 54}, 34, "left", "#ffd27f", ""},
+                        {{"dialogTextbox", 0}, {60, 662, 1480, 214}, 30, "left", "#f4e9d0", ""}};
+        panel.buttons = {{"panel_continue", "Next", {}, {0, 0, 1600, 900}, "", "", true}};
+        layout_.screens = {menu, panel};
+
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        art_ = std::make_unique<sdl::Art>(renderer_, art_dir_.string(), log_);
+        fonts_ = std::make_unique<sdl::Fonts>(log_);
+        stage_ = std::make_unique<sdl::Stage>(layout_, log_);
+        for (const auto& s : layout_.screens) {
+            for (const auto& l : s.labels) labels_.push_back(stage_->add_label(s, l));
+            for (const auto& i : s.images) stage_->add_image(s, i);
+            for (const auto& b : s.buttons)
+                buttons_.push_back(static_cast<sdl::SButton*>(stage_->add_button(s, b, [this, n = b.name] { taps_.push_back(n); })));
+        }
+    }
+    ~StageTest() override {
+        stage_.reset();
+        art_.reset();
+        fonts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+        fs::remove_all(art_dir_);
+    }
+
+    void draw(int w = 1600, int h = 900) {
+        stage_->draw(renderer_, sdl::Letterbox::fit(w, h, w, h), *art_, *fonts_);
+        SDL_RenderPresent(renderer_);
+        art_->end_frame();
+    }
+    Uint32 pixel(int x, int y) const {
+        return static_cast<const Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] & 0xffffffu;
+    }
+    std::string hit(float x, float y) const {
+        const auto* b = stage_->hit(x, y);
+        return b ? b->spec.name : "";
+    }
+    sdl::SButton* button(const std::string& name) {
+        for (auto* b : buttons_)
+            if (b->spec.name == name) return b;
+        return nullptr;
+    }
+
+    fs::path art_dir_;
+    platform::SceneLayout layout_;
+    Log log_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::Art> art_;
+    std::unique_ptr<sdl::Fonts> fonts_;
+    std::unique_ptr<sdl::Stage> stage_;
+    std::vector<platform::Label*> labels_;
+    std::vector<sdl::SButton*> buttons_;
+    std::vector<std::string> taps_;
+};
+
+TEST_F(StageTest, ATapReachesTheTopmostEnabledControlOfTheScreenInView) {
+    button("shut")->set_enabled(false);
+    struct Case {
+        float x, y;
+        const char* control;
+    };
+    for (const Case c : {Case{150, 150, "under"}, Case{400, 200, "over"},  // overlap: the later one is on top
+                         Case{650, 330, "over"}, Case{1000, 200, ""},       // disabled: nothing
+                         Case{1500, 800, ""}})
+        EXPECT_EQ(hit(c.x, c.y), c.control) << c.x << "," << c.y;
+    button("over")->set_enabled(false);
+    EXPECT_EQ(hit(400, 200), "under");  // a disabled control lets the tap through to the one below
+
+    // A dialogue panel: its continue control answers anywhere on it.
+    stage_->camera()->set_position({0, -1000, 0});
+    for (const auto& [x, y] : {std::pair{1.0f, 1.0f}, {800.0f, 450.0f}, {1599.0f, 899.0f}, {100.0f, 700.0f}})
+        EXPECT_EQ(hit(x, y), "panel_continue");
+}
+
+TEST_F(StageTest, ADisabledButtonLooksDisabledCaptionLabelIncluded) {
+    // The brightest pixel of a box of the target, by its green channel.
+    auto brightest = [this](int x0, int y0, int x1, int y1) {
+        int best = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) best = std::max(best, static_cast<int>((pixel(x, y) >> 8) & 255));
+        return best;
+    };
+    draw();
+    const Uint32 enabled_frame = pixel(1100, 130);
+    const int enabled_caption = brightest(920, 220, 1280, 290);
+    button("shut")->set_enabled(false);
+    draw();
+    EXPECT_NE(pixel(1100, 130), enabled_frame);
+    // The label laid over the button as its caption greys out with it.
+    EXPECT_LT(brightest(920, 220, 1280, 290), enabled_caption * 3 / 4);
+}
+
+TEST_F(StageTest, PicturesComeFromTheirFilesAndAMissingOneDrawsAPlaceholderLoggedOnce) {
+    for (int i = 0; i < 5; ++i) draw();
+    EXPECT_EQ(pixel(900, 600), 0xff0000u);  // seen[0] is red
+    const Uint32 ghost = pixel(1200, 600), bare = pixel(1500, 880);
+    EXPECT_NE(ghost, bare);  // something stands in for missing[2]
+    EXPECT_NE(ghost, 0u);
+    int mentions = 0;
+    for (const auto& l : log_.lines) mentions += l.find("missing/2.svg") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+}
+
+TEST_F(StageTest, TextIsMadeAgainOnlyWhenItOrItsSizeChanges) {
+    auto* title = static_cast<sdl::SLabel*>(labels_[0]);
+    draw();
+    draw();
+    EXPECT_EQ(title->cache.renders, 1);
+    const auto before = stage_->revision();
+    title->set_text("Hello");
+    EXPECT_EQ(stage_->revision(), before);  // the same text changes nothing
+    draw();
+    EXPECT_EQ(title->cache.renders, 1);
+    title->set_text("Hello again");
+    EXPECT_NE(stage_->revision(), before);
+    draw();
+    draw();
+    EXPECT_EQ(title->cache.renders, 2);
+    draw(800, 450);  // the window shrank: the text is made at its new size
+    EXPECT_EQ(title->cache.renders, 3);
+}
+
+TEST_F(StageTest, LongTextShrinksToFitItsBoxAndKeepsItsLineBreaks) {
+    stage_->camera()->set_position({0, -1000, 0});
+    auto* line = static_cast<sdl::SLabel*>(labels_[3]);
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "a rather long line of dialogue ";
+    line->set_text(text);
+    draw();
+    ASSERT_NE(line->cache.texture, nullptr);
+    EXPECT_LE(line->cache.h, 214);
+    EXPECT_LE(line->cache.w, 1480);
+    EXPECT_LT(line->cache.drawn_px, 30);  // shrunk from its size
+    line->set_text("one\ntwo\nthree");
+    draw();
+    EXPECT_EQ(line->cache.drawn_px, 30);
+    EXPECT_GT(line->cache.h, 3 * 30);  // three lines
+}
+
+}  // namespace
