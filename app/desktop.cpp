@@ -51,7 +51,14 @@ constexpr std::uint64_t kFramePeriodNs = 16'666'667;
 
 }  // namespace
 
-DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)), adverts_(log_), desktop_(log_) {
+DesktopApp::DesktopApp(DesktopOptions options)
+    : options_(std::move(options)),
+      ad_screen_(sdl::load_house_adverts(options_.content_dir, log_)),
+      adverts_(network_, ad_screen_, log_),
+      desktop_(log_) {
+    // CORVANE_NETWORK=none|carrier|lan plays as if the machine were so connected.
+    if (const char* forced = std::getenv("CORVANE_NETWORK"))
+        if (const auto value = platform::parse_reachability(forced)) network_.force(*value);
     if (options_.data_dir.empty()) {
         // The platform's folder for the user's data (~/.local/share/corvane on Linux).
         if (char* pref = SDL_GetPrefPath("", "corvane")) {
@@ -107,6 +114,7 @@ int DesktopApp::run() {
     // The first frame: the loading screen, before the font or any content is at hand.
     loading_frame(0);
     report("first_frame");
+    sound_ = std::make_unique<sdl::Sound>(log_);
     desktop_.open_fonts(font.get());
     loading_frame(0.3f);
     while (read.wait_for(std::chrono::milliseconds(15)) != std::future_status::ready) loading_frame(0.5f);
@@ -137,7 +145,7 @@ void DesktopApp::load_scene(int index) {
     if (index != 1) return;
     // Scene 1 replaces scene 0.
     loading_.reset();
-    stage_ = std::make_unique<sdl::Stage>(content_->layout, log_);
+    stage_ = std::make_unique<sdl::Stage>(content_->layout, log_, sound_.get());
     game_ = std::make_unique<Game>(*services_, content_->words);
     bind_scene(*game_, content_->layout, *stage_);
     suspended_ = false;
@@ -164,16 +172,23 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
     last_frame_ns_ = now;
 
     desktop_.pump(stage_.get(), *this);
+    // Advert events reach the game here, between frames, whatever thread raised them.
+    adverts_.pump();
+    const int advert_seconds = ad_screen_.shown_seconds();
+    ad_screen_.advance(seconds);
     if (game_) {
         game_->Tick(seconds);
         stage_->advance(seconds);
     }
     const sdl::Revision revision = stage_ ? stage_->revision() : 0;
+    const bool advert_changed = ad_screen_.showing() != advert_shown_ || ad_screen_.shown_seconds() != advert_seconds;
+    advert_shown_ = ad_screen_.showing();
     const bool redraw = desktop_.take_redraw() || force || !desktop_.keeps_frame() || !shot.empty() ||
-                        stage_.get() != drawn_stage_ || revision != drawn_revision_;
+                        stage_.get() != drawn_stage_ || revision != drawn_revision_ || advert_changed;
     if (redraw) {
         desktop_.begin_frame();
-        if (stage_) desktop_.draw(*stage_);
+        if (ad_screen_.showing()) ad_screen_.draw(desktop_.renderer(), desktop_.letterbox(), desktop_.art(), desktop_.fonts());
+        else if (stage_) desktop_.draw(*stage_);
         else sdl::Stage::fill_region(desktop_.renderer(), desktop_.letterbox());
         drawn_stage_ = stage_.get();
         drawn_revision_ = revision;
@@ -278,11 +293,6 @@ std::string DesktopApp::tap(const Control& control) {
                 if (&b->spec == last_tapped_) reached = "\"" + b->spec.name + "\"";
         return "the click on \"" + control.spec->name + "\" reached " + reached;
     }
-    return {};
-}
-
-std::string DesktopApp::set_advert_fill(bool fill) {
-    if (fill) return "this build has no advert service: adverts never fill";
     return {};
 }
 

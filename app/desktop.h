@@ -17,8 +17,12 @@
 #include "frame/game.h"
 #include "frame/loading.h"
 #include "platform/common/file_storage.h"
+#include "platform/common/house_adverts.h"
+#include "platform/common/linux_network.h"
 #include "platform/common/seeded_random.h"
+#include "platform/sdl/advert_screen.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/sound.h"
 #include "platform/sdl/services.h"
 #include "platform/sdl/stage.h"
 
@@ -54,16 +58,21 @@ public:
     std::vector<std::pair<int, std::string>> last_clips() const override;
     std::optional<std::string> playing_video() const override;
     float music_volume() const override { return stage_ && stage_->music() ? stage_->music()->volume() : 0.0f; }
-    std::string advert_on_view() const override { return {}; }
+    std::string advert_on_view() const override {
+        return ad_screen_.showing() ? (ad_screen_.rewarded() ? "rewarded" : "interstitial") : "";
+    }
     std::string tap(const Control& control) override;
     void tick(float seconds) override { frame(seconds); }
     void pause() override { on_suspend(true); }
     void resume() override { on_suspend(false); }
     void quit() override;
     void restart() override;
-    void set_network(platform::Reachability value) override { network_.value = value; }
-    std::string set_advert_fill(bool fill) override;
-    std::string finish_advert() override { return "no advert on view"; }
+    void set_network(platform::Reachability value) override { network_.force(value); }
+    std::string set_advert_fill(bool fill) override {
+        adverts_.set_fill(fill);
+        return {};
+    }
+    std::string finish_advert() override { return ad_screen_.finish() ? "" : "no advert on view"; }
     std::string end_video() override;
     void end_clips() override {
         if (stage_) stage_->end_clips();
@@ -78,6 +87,7 @@ private:
     void on_close() override;
     void on_tapped(const platform::ButtonSpec& control) override { last_tapped_ = &control; }
     void on_marker(Sint32 code) override { reached_mark_ = code; }
+    bool on_pointer(bool down, float ux, float uy) override { return ad_screen_.pointer(down, ux, uy); }
 
     // Scene 0: the loading screen while the content loads, then Loading::Begin.
     bool start();
@@ -90,8 +100,10 @@ private:
 
     DesktopOptions options_;
     sdl::StderrLog log_;
-    sdl::DesktopNetwork network_;
-    sdl::NoAdverts adverts_;
+    platform::LinuxNetwork network_;
+    sdl::AdvertScreen ad_screen_;
+    platform::HouseAdService adverts_;
+    std::unique_ptr<sdl::Sound> sound_;  // opened after the first frame
     std::unique_ptr<platform::FileStorage> storage_;
     std::unique_ptr<platform::SeededRandom> random_;
     std::unique_ptr<platform::Services> services_;
@@ -114,4 +126,5 @@ private:
     const sdl::Stage* drawn_stage_ = nullptr;
     sdl::Revision drawn_revision_ = 0;
     bool drew_last_frame_ = false;
+    bool advert_shown_ = false;
 };

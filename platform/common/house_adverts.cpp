@@ -18,7 +18,7 @@ struct HouseAdService::Unit {
         // A load made without a network fails when it is due, as a real one would time out.
         loading = true;
         loaded = false;
-        reachable_at_load = service.network_.reachability() != Reachability::NotReachable;
+        reachable_at_load = service.fill_ && service.network_.reachability() != Reachability::NotReachable;
         due = Clock::now() + service.load_delay_;
     }
 
@@ -96,7 +96,7 @@ void HouseAdService::pump(Clock::time_point now) {
         if (!u->loading || now < u->due) continue;
         u->loading = false;
         u->loaded = u->reachable_at_load;
-        if (!u->loaded) log_.line(std::string(u->rewarded ? "rewarded" : "interstitial") + " advert failed to load: no network");
+        if (!u->loaded) log_.line(std::string(u->rewarded ? "rewarded" : "interstitial") + " advert failed to load");
     }
     std::vector<std::function<void()>> due;
     {

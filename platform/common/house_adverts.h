@@ -45,6 +45,8 @@ public:
     void pump(Clock::time_point now = Clock::now());
     // Any thread.
     void post(std::function<void()> event);
+    // Whether loads succeed from now on, network permitting (a switch for tests and scripts).
+    void set_fill(bool fill) { fill_ = fill; }
 
     struct Unit;
 
@@ -54,6 +56,7 @@ private:
     AdPresenter& presenter_;
     Log& log_;
     Clock::duration load_delay_;
+    bool fill_ = true;
     std::vector<Unit*> units_;  // alive adverts, for the loads to finish
     std::mutex mutex_;
     std::vector<std::function<void()>> events_;

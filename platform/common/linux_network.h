@@ -31,6 +31,7 @@ class LinuxNetwork : public Network {
 public:
     explicit LinuxNetwork(std::optional<Reachability> forced = std::nullopt) : forced_(forced) {}
     Reachability reachability() const override;
+    void force(std::optional<Reachability> value) { forced_ = value; }
     // The machine's interfaces as the kernel reports them now.
     static std::vector<NetInterface> interfaces();
 

@@ -167,8 +167,9 @@ void Desktop::send_click(float ux, float uy, Sint32 mark) {
 }
 
 void Desktop::pointer(Stage* stage, Host& host, bool down, float px, float py) {
-    if (!stage) return;
     const auto at = box_.from_pixels(px, py);
+    if (at && host.on_pointer(down, at->first, at->second)) return;
+    if (!stage) return;
     SButton* b = at ? stage->hit(at->first, at->second) : nullptr;
     if (down) {
         stage->press(b);

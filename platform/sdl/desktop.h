@@ -35,6 +35,9 @@ public:
     virtual void on_close() = 0;
     virtual void on_tapped(const platform::ButtonSpec& control) = 0;  // its binding has just run
     virtual void on_marker(Sint32 code) = 0;   // a mark sent by send_click() was reached
+    // A press or release at a point in screen units before the stage sees it; true when the
+    // host took it (an advert over the game).
+    virtual bool on_pointer(bool down, float ux, float uy) = 0;
 };
 
 class Desktop {

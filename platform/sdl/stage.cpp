@@ -1,6 +1,11 @@
 // Building, drawing and hit-testing the desktop scene.
 #include "platform/sdl/stage.h"
 
+#include <chrono>
+
+#include "platform/ffmpeg/video_decoder.h"
+#include "platform/sdl/advert_screen.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -189,7 +194,8 @@ SButton::SButton(const platform::ButtonSpec& s, ScreenNode& node, platform::Acti
         if (const auto p = parse_picture(spec.picture); !p.empty()) picture_file = Art::picture_file(p);
 }
 
-Stage::Stage(const platform::SceneLayout& layout, platform::Log& log) : layout_(layout), log_(log) {
+Stage::Stage(const platform::SceneLayout& layout, platform::Log& log, Sound* sound)
+    : layout_(layout), log_(log), sound_(sound) {
     for (const auto& s : layout_.screens) node(s);
 }
 
@@ -265,16 +271,21 @@ platform::Animation* Stage::add_animation(const platform::FadeSpec& spec, platfo
 }
 
 platform::VideoPlayer* Stage::add_video(const platform::VideoSpec& spec, platform::Action on_end) {
-    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_));
+    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_, layout_.content_dir + "/" + spec.file,
+                                               sound_, log_));
     return videos_.back().get();
 }
 
 platform::AudioSource* Stage::add_music(const platform::MusicSpec& spec) {
-    music_ = std::make_unique<SAudio>(spec);
+    if (sound_) music_ = std::make_unique<Music>(*sound_, layout_.content_dir + "/" + spec.file, spec.volume);
+    else music_ = std::make_unique<SAudio>(spec);
     return music_.get();
 }
 
 void Stage::advance(float seconds) {
+    // A video that reaches its end calls its end binding (the game's close) from here.
+    for (const auto& v : videos_)
+        if (v->is_playing()) v->advance();
     // A running clip changes some look in every frame it runs, its last one included.
     for (const auto& a : animations_)
         if (a->is_playing()) {
@@ -372,15 +383,11 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
 
     if (playing) {
         const PixelRect dst = on_screen(whole, Look{});
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, 8, 9, 12, alpha_of(fade));
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 8, 9, 12, 255);
         const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
         SDL_RenderFillRectF(r, &f);
-        const Rect title{200, 380, 1200, 140};
-        const auto [w, h] = rest_px(title);
-        auto& cache = const_cast<SVideo*>(playing)->title;
-        if (refresh_text(cache, playing->title_text, px(48, k), w, h, Align::Center, {150, 156, 170, 255}, r, fonts))
-            draw_text(r, cache, on_screen(title, Look{}), static_cast<float>(w), Align::Center, fade);
+        const_cast<SVideo*>(playing)->draw(r, dst, fade);
     }
 
     for (SButton* b : n.buttons) {
@@ -427,6 +434,118 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
             continue;
         if (o > 0) draw_text(r, l->cache, on_screen(l->spec.rect, l->look), static_cast<float>(w), align, o);
     }
+}
+
+namespace {
+std::uint64_t now_ns() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+}  // namespace
+
+SVideo::~SVideo() {
+    release();
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void SVideo::release() {
+    if (sound_ && decoder_) sound_->detach(decoder_.get());
+    decoder_.reset();
+    pending_.reset();
+}
+
+void SVideo::play() {
+    release();
+    playing_ = true;
+    ++revision_;
+    std::string error;
+    decoder_ = platform::ffmpeg::VideoDecoder::open(path_, sound_ && sound_->available(), &error);
+    if (!decoder_) {
+        if (!reported_) log_.line("video: " + error + "; the video screen stays dark until it is closed");
+        reported_ = true;
+        return;
+    }
+    if (sound_) sound_->attach(decoder_.get());
+    started_ns_ = now_ns();
+}
+
+void SVideo::stop() {
+    release();
+    playing_ = false;
+    ++revision_;
+}
+
+void SVideo::end() {
+    if (!playing_) return;
+    stop();
+    on_end_();
+}
+
+void SVideo::advance() {
+    if (!playing_ || !decoder_) return;
+    const double t = (now_ns() - started_ns_) / 1e9;
+    if (auto p = decoder_->picture_at(t)) {
+        pending_ = std::move(p);
+        ++revision_;
+    }
+    if (decoder_->finished(t)) {
+        if (!decoder_->error().empty() && !reported_) {
+            log_.line("video: " + path_ + ": " + decoder_->error());
+            reported_ = true;
+        }
+        end();
+    }
+}
+
+void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
+    if (pending_) {
+        if (!texture_ || tex_w_ != pending_->width || tex_h_ != pending_->height) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, pending_->width,
+                                         pending_->height);
+            tex_w_ = pending_->width;
+            tex_h_ = pending_->height;
+        }
+        if (texture_)
+            SDL_UpdateYUVTexture(texture_, nullptr, pending_->y.data(), pending_->y_pitch, pending_->u.data(),
+                                 pending_->uv_pitch, pending_->v.data(), pending_->uv_pitch);
+        pending_.reset();
+    }
+    if (!texture_ || !playing_ || !decoder_) return;
+    // Fitted, keeping the video's aspect ratio.
+    const float k = std::min(box.w / tex_w_, box.h / tex_h_);
+    const SDL_FRect dst{box.x + (box.w - tex_w_ * k) / 2, box.y + (box.h - tex_h_ * k) / 2, tex_w_ * k, tex_h_ * k};
+    SDL_SetTextureAlphaMod(texture_, static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)));
+    SDL_RenderCopyF(r, texture_, nullptr, &dst);
+}
+
+void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    if (!showing() || !current_) return;
+    const float k = box.scale;
+    const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};
+    Stage::fill_region(r, box);
+    if (!current_->background.empty())
+        draw_fitted(r, art_for(background_, art, current_->background, px(whole.w, k), px(whole.h, k), ArtKind::Background),
+                    px(whole.w, k), box.to_pixels(whole), 1);
+    const Rect hero{120, 120, 560, 700};
+    if (!current_->picture.empty())
+        draw_fitted(r, art_for(picture_, art, current_->picture, px(hero.w, k), px(hero.h, k), ArtKind::Picture),
+                    px(hero.w, k), box.to_pixels(hero), 1);
+    // The countdown, then the close control in the corner.
+    const int secs = shown_seconds();
+    const Rect count{1300, 30, 170, 90};
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 12, 14, 20, 170);
+    const PixelRect c = box.to_pixels(kClose);
+    const SDL_FRect cf{c.x, c.y, c.w, c.h};
+    SDL_RenderFillRectF(r, &cf);
+    const SDL_Color ink{244, 233, 208, 255};
+    if (secs > 0 &&
+        refresh_text(countdown_, std::to_string(secs), px(56, k), px(count.w, k), px(count.h, k), Align::Right, ink, r, fonts))
+        draw_text(r, countdown_, box.to_pixels(count), static_cast<float>(px(count.w, k)), Align::Right, 1);
+    if (refresh_text(cross_, "✕", px(56, k), px(kClose.w, k), px(kClose.h, k), Align::Center,
+                     secs > 0 && rewarded_ ? SDL_Color{150, 150, 150, 255} : ink, r, fonts))
+        draw_text(r, cross_, box.to_pixels(kClose), static_cast<float>(px(kClose.w, k)), Align::Center, 1);
 }
 
 }  // namespace sdl

@@ -20,6 +20,8 @@
 #include "platform/sdl/art.h"
 #include "platform/sdl/clips.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/ffmpeg/video_decoder.h"
+#include "platform/sdl/sound.h"
 #include "platform/sdl/text.h"
 
 namespace sdl {
@@ -122,37 +124,45 @@ private:
     platform::Point3 p_;
 };
 
-// Stand-in until the video decoder lands: a dark screen with the video's name, playing until
-// it is stopped or told to end.
+// An outcome video: decoded off the main thread, shown in time with its own clock, its sound
+// mixed over the music. The end of the video fires the scene's end binding. A missing or damaged
+// file shows nothing (logged once) and leaves the screen's close control to end it: the game
+// never hangs on the video screen.
 class SVideo : public platform::VideoPlayer {
 public:
-    SVideo(const platform::VideoSpec& s, platform::Action end, Revision& r)
-        : spec(s), title_text("▶  " + s.field), on_end_(std::move(end)), revision_(r) {}
-    void play() override {
-        playing_ = true;
-        ++revision_;
-    }
-    void stop() override {
-        playing_ = false;
-        ++revision_;
-    }
+    SVideo(const platform::VideoSpec& s, platform::Action end, Revision& r, std::string path, Sound* sound,
+           platform::Log& log)
+        : spec(s), on_end_(std::move(end)), revision_(r), path_(std::move(path)), sound_(sound), log_(log) {}
+    ~SVideo() override;
+    void play() override;
+    void stop() override;
     bool is_playing() const override { return playing_; }
-    void end() {
-        if (!playing_) return;
-        stop();
-        on_end_();
-    }
+    // The driver's "video end": the video reaches its end now.
+    void end();
+    // Main thread, every frame: takes the picture that is due and ends the video at its end.
+    void advance();
+    // Draws the current picture fitted into the box (nothing before the first one).
+    void draw(SDL_Renderer* r, const PixelRect& box, float opacity);
     platform::VideoSpec spec;
-    std::string title_text;
-    TextCache title;
 
 private:
+    void release();
+
     platform::Action on_end_;
     Revision& revision_;
+    std::string path_;
+    Sound* sound_;
+    platform::Log& log_;
     bool playing_ = false;
+    bool reported_ = false;
+    std::unique_ptr<platform::ffmpeg::VideoDecoder> decoder_;
+    std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet uploaded
+    SDL_Texture* texture_ = nullptr;
+    int tex_w_ = 0, tex_h_ = 0;
+    std::uint64_t started_ns_ = 0;
 };
 
-// Stand-in until music lands: it only keeps its volume.
+// Game::music without a sound device of its own to drive: keeps its volume only (tests).
 class SAudio : public platform::AudioSource {
 public:
     explicit SAudio(const platform::MusicSpec& s) : spec(s), volume_(s.volume) {}
@@ -181,7 +191,8 @@ struct ScreenNode {
 
 class Stage : public platform::SceneBuilder {
 public:
-    Stage(const platform::SceneLayout& layout, platform::Log& log);
+    // Without a sound, music only keeps its volume and videos play silently.
+    Stage(const platform::SceneLayout& layout, platform::Log& log, Sound* sound = nullptr);
     ~Stage() override;
 
     platform::Camera* camera() override { return &camera_; }
@@ -221,7 +232,7 @@ public:
     const std::vector<std::unique_ptr<SButton>>& buttons() const { return buttons_; }
     const std::vector<std::unique_ptr<ClipPlayer>>& animations() const { return animations_; }
     const std::vector<std::unique_ptr<SVideo>>& videos() const { return videos_; }
-    SAudio* music() const { return music_.get(); }
+    platform::AudioSource* music() const { return music_.get(); }
     SButton* pressed = nullptr;  // the button a press started on, drawn pressed until release; see press()
 
 private:
@@ -240,7 +251,8 @@ private:
     std::vector<std::unique_ptr<SButton>> buttons_;
     std::vector<std::unique_ptr<ClipPlayer>> animations_;
     std::vector<std::unique_ptr<SVideo>> videos_;
-    std::unique_ptr<SAudio> music_;
+    std::unique_ptr<platform::AudioSource> music_;
+    Sound* sound_ = nullptr;
 };
 
 }  // namespace sdl

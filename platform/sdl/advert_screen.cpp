@@ -1,0 +1,63 @@
+// The house advert's life: shown, counted down, closed. Its drawing shares the stage's painting
+// helpers and lives beside them in stage.cpp.
+#include "platform/sdl/advert_screen.h"
+
+#include <cmath>
+#include <toml++/toml.h>
+
+namespace sdl {
+
+std::vector<HouseAdvert> load_house_adverts(const std::string& content_dir, platform::Log& log) {
+    std::vector<HouseAdvert> out;
+    const std::string file = content_dir + "/ads/adverts.toml";
+    try {
+        const auto doc = toml::parse_file(file);
+        if (const auto* list = doc["adverts"].as_array())
+            for (const auto& node : *list)
+                if (const auto* t = node.as_table())
+                    out.push_back({(*t)["background"].value_or(std::string()), (*t)["picture"].value_or(std::string()),
+                                   static_cast<float>((*t)["seconds"].value_or(5.0))});
+    } catch (const toml::parse_error& e) {
+        log.line(file + ": " + std::string(e.description()));
+    }
+    if (out.empty()) out.push_back({"backgrounds/language.svg", "", 5});
+    return out;
+}
+
+void AdvertScreen::present(bool rewarded, std::function<void(bool)> closed) {
+    current_ = &adverts_[next_++ % adverts_.size()];
+    rewarded_ = rewarded;
+    left_ = current_->seconds;
+    pressed_ = false;
+    closed_ = std::move(closed);
+}
+
+void AdvertScreen::advance(float seconds) {
+    if (showing()) left_ = std::max(0.0f, left_ - seconds);
+}
+
+int AdvertScreen::shown_seconds() const { return showing() ? static_cast<int>(std::ceil(left_)) : -1; }
+
+bool AdvertScreen::pointer(bool down, float ux, float uy) {
+    if (!showing()) return false;
+    const bool on_close = kClose.contains(ux, uy);
+    if (down) pressed_ = on_close;
+    else if (pressed_ && on_close) close();
+    return true;
+}
+
+bool AdvertScreen::finish() {
+    if (!showing()) return false;
+    left_ = 0;
+    close();
+    return true;
+}
+
+void AdvertScreen::close() {
+    auto closed = std::move(closed_);
+    closed_ = nullptr;
+    current_ = nullptr;
+    if (closed) closed(left_ <= 0);
+}
+
+}  // namespace sdl
