@@ -1,6 +1,7 @@
 // The command driver over either app. Commands and their answers:
 //   call NAME | tap NAME | next | tick S | pause | resume | quit | restart |
-//   net none|carrier|lan | ads fill|nofill|finish | video end | clips end | frame [redraw] |
+//   net none|carrier|lan | ads fill|nofill|finish | video play NAME | video end | set FIELD VALUE |
+//   clips end | frame [redraw] |
 //   shot FILE | state
 #include "app/driver.h"
 
@@ -96,8 +97,36 @@ ordered_json Driver::handle(std::string_view line) {
         else return error("ads takes fill, nofill or finish");
         if (!failed.empty()) return error(failed);
     } else if (command == "video") {
-        if (arg != "end") return error("video takes end");
-        if (auto failed = app_.end_video(); !failed.empty()) return error(failed);
+        if (arg.rfind("play ", 0) == 0) {
+            // As a chapter's video state plays it: on the video screen, the music turned down.
+            const std::string name(trim(arg.substr(5)));
+            const auto* f = find_field(name);
+            const auto* player = f ? std::get_if<VideoPlayer* Game::*>(&f->member) : nullptr;
+            if (!player || !(game.**player)) return error("no video player \"" + name + "\"");
+            game.play_outcome(game.**player);
+        } else if (arg == "end") {
+            if (auto failed = app_.end_video(); !failed.empty()) return error(failed);
+        } else {
+            return error("video takes play NAME or end");
+        }
+    } else if (command == "set") {
+        // Puts a value field in a given state, as a scenario needs it (the Game field only; the
+        // saved record follows only through the game's own changes).
+        const auto space = arg.find(' ');
+        const std::string name(arg.substr(0, space));
+        const std::string_view value = space == std::string_view::npos ? std::string_view{} : trim(arg.substr(space + 1));
+        const auto* f = find_field(name);
+        if (!f) return error("no field \"" + name + "\"");
+        if (const auto* m = std::get_if<std::string Game::*>(&f->member)) {
+            game.**m = std::string(value);
+        } else if (const auto* m = std::get_if<int32_t Game::*>(&f->member)) {
+            int32_t v = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+            if (ec != std::errc() || end != value.data() + value.size()) return error(name + " takes a 32-bit integer");
+            game.**m = v;
+        } else {
+            return error("\"" + name + "\" is not a string or integer field");
+        }
     } else if (command == "clips") {
         if (arg != "end") return error("clips takes end");
         app_.end_clips();

@@ -68,11 +68,7 @@ public:
 
     // A video state: the outcome video on the video screen, the music turned down under it.
     // `next` stays as it is; the video's close calls the scene again.
-    void play_video(VideoPlayer* video) {
-        game_.move_camera(screens::kVideo);
-        game_.music->set_volume(0.15f);
-        video->play();
-    }
+    void play_video(VideoPlayer* video) { game_.play_outcome(video); }
 
     // Runs the hero's encounter with its target, by stars, then power, then `vendra_result`.
     // `slots` are the encounter's (hero and target), `visit_slots` the visit's.

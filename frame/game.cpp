@@ -114,6 +114,12 @@ void Game::show(const ScreenInfo& screen, std::string_view clip) {
     play(screen, clip);
 }
 
+void Game::play_outcome(VideoPlayer* video) {
+    move_camera(screens::kVideo);
+    music->set_volume(0.15f);
+    video->play();
+}
+
 void Game::move_camera(const ScreenInfo& screen) { mainCamera->set_position({screen.x, screen.y, 0}); }
 
 void Game::play(const ScreenInfo& screen, std::string_view clip) {

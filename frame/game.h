@@ -285,6 +285,8 @@ public:
     const Picture* drenn_look() const;
     void show_gate(const ScreenInfo& gate, Button* extra_way, int outcome, std::string_view plain_clip,
                    std::string_view extra_clip);
+    // A video state: the outcome video on the video screen, the music turned down under it.
+    void play_outcome(VideoPlayer* video);
     // Writes sv to the save file; used by the pause and quit callbacks.
     void write_save();
 

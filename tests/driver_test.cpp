@@ -13,7 +13,9 @@ TEST_F(Driving, BadCommandsAnswerAnErrorAndChangeNothing) {
                                 "tap Firstchoice_Velko",  // not on the screen in view
                                 "next",                   // no dialogue panel in view
                                 "tick", "tick fast", "tick -1", "tick nan", "tick 1x", "net wifi", "ads maybe",
-                                "ads finish", "video end", "video start", "clips stop", "frame", "shot x.png"}) {
+                                "ads finish", "video end", "video start", "video play nope", "video play mainCamera",
+                                "set nope 1", "set money lots", "set money 99999999999", "set mainCamera 1",
+                                "clips stop", "frame", "shot x.png"}) {
         const auto answer = run(command);
         EXPECT_TRUE(answer.contains("error")) << command << " -> " << answer.dump();
     }

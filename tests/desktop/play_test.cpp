@@ -266,3 +266,30 @@ TEST_F(Played, PauseQuitAndRestartInTheWindowKeepTheSave) {
     EXPECT_EQ(s["screen"], "intro");  // a language but no hero yet: the introduction again
     EXPECT_EQ(s["fields"]["next"], 1);
 }
+
+// An outcome video plays on the video screen under lowered music, runs to its end by itself,
+// and its end binding (the close) restores the music and moves the duel's state on.
+TEST_F(Played, AnOutcomeVideoPlaysToItsEndAndItsEndBindingRuns) {
+    std::vector<std::string> script = {"call Lang_Eng", "call FirstСhoice", "tap Firstchoice_Velko",
+                                       "set enemy hadrel", "set quest_velko 5", "video play velko_win_hadrel"};
+    // A few frames into the four-second video, then long enough for it to finish.
+    for (int i = 0; i < 30; ++i) script.push_back("frame");
+    script.insert(script.end(), {"state", "shot " + shot("video")});
+    for (int i = 0; i < 300; ++i) script.push_back("frame");
+    script.push_back("state");
+    const Session run = play(script);
+    ASSERT_EQ(run.answers.size(), script.size()) << run.log;
+    const json& during = run.answers[36];
+    EXPECT_EQ(during["screen"], "video");
+    EXPECT_EQ(during["video"], "velko_win_hadrel");
+    EXPECT_FLOAT_EQ(during["music_volume"].get<float>(), 0.15f);
+    Shot frame(shot("video"));
+    ASSERT_TRUE(frame.ok());
+    EXPECT_GT(frame.variance(), 20.0) << "the video screen shows no picture";
+
+    const json& after = run.answers.back();
+    EXPECT_TRUE(after["video"].is_null()) << run.log;
+    EXPECT_FLOAT_EQ(after["music_volume"].get<float>(), 0.3f);
+    EXPECT_EQ(after["fields"]["quest_velko"], 7);  // the close's row for a won duel
+    EXPECT_EQ(run.log.find("video:"), std::string::npos) << run.log;
+}
