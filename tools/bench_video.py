@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Video benchmark, run by hand: for a few outcome videos, the game's player (offscreen, software
+renderer, real-time pacing) beside `ffmpeg -f null` decoding the same file, in the same run.
+Prints each file's CPU seconds per second of video for both, their ratio (budget: within 1.5x)
+and how late pictures reached the screen (on time: later than one frame is a miss).
+
+Usage: tools/bench_video.py [BUILD_DIR] [FILES...]
+"""
+import glob
+import json
+import os
+import resource
+import subprocess
+import sys
+
+root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "default")
+files = sys.argv[2:] or sorted(glob.glob(os.path.join(root, "content", "videos", "*.webm")))[:6]
+player = os.path.join(build, "corvane_bench_video")
+
+
+def child_cpu(cmd, env=None):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=env, check=True).stdout
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime), out
+
+
+env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_FRAMEBUFFER_ACCELERATION="0")
+worst = 0.0
+worst_decode = 0.0
+print(f"{'file':28} {'player cpu/s':>12} {'decode only':>12} {'ffmpeg cpu/s':>12} {'ratio':>6} {'decode':>6} "
+      f"{'late p95':>9} {'late max':>9}")
+for f in files:
+    _, out = child_cpu([player, f], env)
+    r = json.loads(out)
+    _, out = child_cpu([player, f, "--decode-only"], env)
+    d = json.loads(out)
+    ff, _ = child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", "-i", f, "-f", "null", "-"])
+    ff_per_s = ff / r["seconds"]
+    ratio = r["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
+    decode_ratio = d["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
+    worst = max(worst, ratio)
+    worst_decode = max(worst_decode, decode_ratio)
+    print(f"{os.path.basename(f):28} {r['cpu_per_video_second']:12.4f} {d['cpu_per_video_second']:12.4f} "
+          f"{ff_per_s:12.4f} {ratio:6.2f} {decode_ratio:6.2f} "
+          f"{r['late_p95_ms']:7.1f}ms {r['late_max_ms']:7.1f}ms  (frame {r['frame_ms']:.1f}ms)")
+print(f"worst ratio {worst:.2f} with drawing, {worst_decode:.2f} decoding alone (budget 1.5)")
