@@ -3,16 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/advert_units.h"
 #include "frame/dialogue.h"
 #include "frame/format.h"
 #include "frame/powers.h"
 
-#ifndef CORVANE_REWARDED_UNIT
-#define CORVANE_REWARDED_UNIT "test-rewarded-unit"
-#endif
-#ifndef CORVANE_INTERSTITIAL_UNIT
-#define CORVANE_INTERSTITIAL_UNIT "test-interstitial-unit"
-#endif
 
 namespace {
 
@@ -122,7 +117,7 @@ void Game::HandleUserEarnedReward() {
 }
 
 void Game::RekloMoneyLoad() {
-    rewardedAd = services().adverts.create_rewarded(CORVANE_REWARDED_UNIT);
+    rewardedAd = services().adverts.create_rewarded(kRewardedUnit);
     rewardedAd->load(platform::AdRequest{});
     rewardedAd->on_earned_reward([this] { HandleUserEarnedReward(); });
     Corvane_period();
@@ -138,7 +133,7 @@ void Game::HandleOnAdOpened() {
 }
 
 void Game::RekloSkilmLoad() {
-    interstitial = services().adverts.create_interstitial(CORVANE_INTERSTITIAL_UNIT);
+    interstitial = services().adverts.create_interstitial(kInterstitialUnit);
     interstitial->load(platform::AdRequest{});
     interstitial->on_opened([this] { HandleOnAdOpened(); });
     Power_skilm();

@@ -1,15 +1,11 @@
 // Construction, start-up, and the app's pause and quit: the game's life around its screens.
 #include "frame/game.h"
 
+#include "frame/advert_units.h"
+
 #include "frame/bindings.h"
 #include "frame/screens.h"
 
-#ifndef CORVANE_REWARDED_UNIT
-#define CORVANE_REWARDED_UNIT "test-rewarded-unit"
-#endif
-#ifndef CORVANE_INTERSTITIAL_UNIT
-#define CORVANE_INTERSTITIAL_UNIT "test-interstitial-unit"
-#endif
 
 namespace {
 constexpr const char* kSaveFileName = "Save.json";
@@ -33,9 +29,9 @@ Game::Game(const platform::Services& services, const Content& content) : service
 
 void Game::Begin() {
     auto& ads = services_.adverts;
-    rewardedAd = ads.create_rewarded(CORVANE_REWARDED_UNIT);
+    rewardedAd = ads.create_rewarded(kRewardedUnit);
     rewardedAd->on_earned_reward([this] { HandleUserEarnedReward(); });
-    interstitial = ads.create_interstitial(CORVANE_INTERSTITIAL_UNIT);
+    interstitial = ads.create_interstitial(kInterstitialUnit);
     interstitial->on_opened([this] { HandleOnAdOpened(); });
     const platform::AdRequest request;
     interstitial->load(request);
