@@ -181,10 +181,11 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
         stage_->advance(seconds);
     }
     const sdl::Revision revision = stage_ ? stage_->revision() : 0;
+    const bool art_arrived = desktop_.art().collect();
     const bool advert_changed = ad_screen_.showing() != advert_shown_ || ad_screen_.shown_seconds() != advert_seconds;
     advert_shown_ = ad_screen_.showing();
     const bool redraw = desktop_.take_redraw() || force || !desktop_.keeps_frame() || !shot.empty() ||
-                        stage_.get() != drawn_stage_ || revision != drawn_revision_ || advert_changed;
+                        stage_.get() != drawn_stage_ || revision != drawn_revision_ || advert_changed || art_arrived;
     if (redraw) {
         desktop_.begin_frame();
         if (ad_screen_.showing()) ad_screen_.draw(desktop_.renderer(), desktop_.letterbox(), desktop_.art(), desktop_.fonts());
@@ -314,6 +315,13 @@ std::string DesktopApp::next_frame(bool redraw, std::vector<std::pair<std::strin
 }
 
 std::string DesktopApp::screenshot(const std::string& file) {
+    // A screenshot shows the screen finished: wait (a few seconds at most) for pictures that
+    // are still being drawn, and draw once more with them.
+    for (int i = 0; i < 300 && alive_; ++i) {
+        frame();
+        if (!desktop_.art().busy()) break;
+    }
+    frame();
     std::string failed;
     frame(-1, file, &failed);
     return failed;

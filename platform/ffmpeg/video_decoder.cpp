@@ -10,7 +10,11 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace platform::ffmpeg {
 
@@ -27,7 +31,28 @@ std::string av_error(int code) {
 
 }  // namespace
 
-struct VideoDecoder::State {
+class FfmpegDecoder : public VideoDecoder {
+public:
+    static std::unique_ptr<VideoDecoder> open(const std::string& path, bool with_audio, std::string* error);
+    ~FfmpegDecoder() override;
+    const VideoInfo& info() const override { return info_; }
+    std::unique_ptr<Picture420> picture_at(double t) override;
+    std::size_t read_audio(int16_t* out, std::size_t values) override;
+    bool finished(double t) const override;
+    std::string error() const override;
+
+    struct State;
+
+private:
+    FfmpegDecoder() = default;
+    void run();
+
+    std::unique_ptr<State> s_;
+    VideoInfo info_;
+    std::thread thread_;
+};
+
+struct FfmpegDecoder::State {
     AVFormatContext* format = nullptr;
     AVCodecContext* video = nullptr;
     AVCodecContext* audio = nullptr;
@@ -55,14 +80,14 @@ struct VideoDecoder::State {
     }
 };
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, bool with_audio, std::string* error) {
+std::unique_ptr<VideoDecoder> FfmpegDecoder::open(const std::string& path, bool with_audio, std::string* error) {
     auto fail = [&](std::string why) -> std::unique_ptr<VideoDecoder> {
         if (error) *error = path + ": " + why;
         return nullptr;
     };
     // Failures are reported to the caller with the file's name; FFmpeg's own chatter is noise.
     av_log_set_level(AV_LOG_FATAL);
-    std::unique_ptr<VideoDecoder> d(new VideoDecoder);
+    std::unique_ptr<FfmpegDecoder> d(new FfmpegDecoder);
     d->s_ = std::make_unique<State>();
     State& s = *d->s_;
     if (int rc = avformat_open_input(&s.format, path.c_str(), nullptr, nullptr); rc < 0) return fail(av_error(rc));
@@ -106,7 +131,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path, bool w
     return d;
 }
 
-VideoDecoder::~VideoDecoder() {
+FfmpegDecoder::~FfmpegDecoder() {
     if (s_) {
         {
             std::lock_guard lock(s_->mutex);
@@ -117,7 +142,7 @@ VideoDecoder::~VideoDecoder() {
     if (thread_.joinable()) thread_.join();
 }
 
-void VideoDecoder::run() {
+void FfmpegDecoder::run() {
     State& s = *s_;
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
@@ -210,7 +235,7 @@ void VideoDecoder::run() {
     if (!s.stop) s.error = failure;
 }
 
-std::unique_ptr<Picture420> VideoDecoder::picture_at(double t) {
+std::unique_ptr<Picture420> FfmpegDecoder::picture_at(double t) {
     std::unique_ptr<Picture420> due;
     {
         std::lock_guard lock(s_->mutex);
@@ -224,7 +249,7 @@ std::unique_ptr<Picture420> VideoDecoder::picture_at(double t) {
     return due;
 }
 
-std::size_t VideoDecoder::read_audio(int16_t* out, std::size_t values) {
+std::size_t FfmpegDecoder::read_audio(int16_t* out, std::size_t values) {
     std::lock_guard lock(s_->mutex);
     const std::size_t n = std::min(values, s_->samples.size());
     std::copy_n(s_->samples.begin(), n, out);
@@ -232,18 +257,18 @@ std::size_t VideoDecoder::read_audio(int16_t* out, std::size_t values) {
     return n;
 }
 
-bool VideoDecoder::finished(double t) const {
+bool FfmpegDecoder::finished(double t) const {
     std::lock_guard lock(s_->mutex);
     return s_->done && s_->pictures.empty() && t >= s_->last_pts + info_.frame_duration;
 }
 
-std::string VideoDecoder::error() const {
+std::string FfmpegDecoder::error() const {
     std::lock_guard lock(s_->mutex);
     return s_->error;
 }
 
-bool probe(const std::string& path, std::string* error) {
-    auto d = VideoDecoder::open(path, false, error);
+bool probe_file(const std::string& path, std::string* error) {
+    auto d = FfmpegDecoder::open(path, false, error);
     if (!d) return false;
     // Wait for the first picture, or for the decoder to give up.
     for (;;) {
@@ -256,7 +281,7 @@ bool probe(const std::string& path, std::string* error) {
     }
 }
 
-bool probe_sound(const std::string& path, std::string* error) {
+bool probe_sound_file(const std::string& path, std::string* error) {
     auto fail = [&](std::string why) {
         if (error) *error = path + ": " + why;
         return false;
@@ -292,3 +317,11 @@ bool probe_sound(const std::string& path, std::string* error) {
 }
 
 }  // namespace platform::ffmpeg
+
+// What the loader looks up in the module.
+extern "C" const platform::ffmpeg::VideoCodecs* corvane_video_codecs() {
+    static const platform::ffmpeg::VideoCodecs codecs{&platform::ffmpeg::FfmpegDecoder::open,
+                                                      &platform::ffmpeg::probe_file,
+                                                      &platform::ffmpeg::probe_sound_file};
+    return &codecs;
+}

@@ -4,14 +4,9 @@
 // picture due at its clock and pulls sound for the audio device.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace platform::ffmpeg {
@@ -34,34 +29,30 @@ inline constexpr int kAudioChannels = 2;
 
 class VideoDecoder {
 public:
-    // Nothing, with `error` saying why, when the file is missing, not a video, or its codec
-    // cannot be opened.
+    // Nothing, with `error` saying why, when the file is missing, not a video, its codec cannot
+    // be opened, or the decoding module cannot be loaded.
     static std::unique_ptr<VideoDecoder> open(const std::string& path, bool with_audio, std::string* error);
-    ~VideoDecoder();
-    VideoDecoder(const VideoDecoder&) = delete;
-    VideoDecoder& operator=(const VideoDecoder&) = delete;
+    virtual ~VideoDecoder() = default;
 
-    const VideoInfo& info() const { return info_; }
-
+    virtual const VideoInfo& info() const = 0;
     // The newest picture whose time has come at `t` seconds, or nothing when the one on screen
     // should stay. Pictures that are already late are skipped.
-    std::unique_ptr<Picture420> picture_at(double t);
+    virtual std::unique_ptr<Picture420> picture_at(double t) = 0;
     // Interleaved stereo samples; returns how many values were written (0 when none are ready).
-    std::size_t read_audio(int16_t* out, std::size_t values);
+    virtual std::size_t read_audio(int16_t* out, std::size_t values) = 0;
     // Every picture has been handed out and the last one's time is over.
-    bool finished(double t) const;
+    virtual bool finished(double t) const = 0;
     // A decoding error in the middle of the file ends it early; empty when none happened.
-    std::string error() const;
+    virtual std::string error() const = 0;
+};
 
-    struct State;
-
-private:
-    VideoDecoder() = default;
-    void run();
-
-    std::unique_ptr<State> s_;
-    VideoInfo info_;
-    std::thread thread_;
+// FFmpeg and the many codec libraries behind it live in a module of their own
+// (libcorvane_ffmpeg.so beside the executable), loaded the first time a video is opened or
+// checked: a start that shows no video never pays for loading them.
+struct VideoCodecs {
+    std::unique_ptr<VideoDecoder> (*open)(const std::string& path, bool with_audio, std::string* error);
+    bool (*probe)(const std::string& path, std::string* error);
+    bool (*probe_sound)(const std::string& path, std::string* error);
 };
 
 // Opens the file and decodes its first picture: the content check's test that a video plays.

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace sdl {
@@ -133,6 +134,8 @@ Art::Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::s
     : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes) {}
 
 Art::~Art() {
+    for (auto& [key, p] : pending_)
+        if (p.surface.valid()) SDL_FreeSurface(p.surface.get());
     for (auto& e : entries_) SDL_DestroyTexture(e.texture.texture);
 }
 
@@ -167,7 +170,62 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
         it->second->used = frame_;
         return it->second->texture;
     }
-    SDL_Surface* surface = exists(file) ? load_file(file, w, h) : nullptr;
+    SDL_Surface* surface = nullptr;
+    if (exists(file)) {
+        if (background_) {
+            // Not drawn yet: start it (once) and show nothing of it this frame; collect() puts
+            // it in the cache, where the next frame finds it.
+            auto [it, fresh] = pending_.try_emplace(key, Pending{{}, std::string(file), w, h, kind, by_height});
+            it->second.wanted = frame_;
+            if (fresh) {
+                waiting_.push_back(key);
+                start_waiting();
+            }
+            return {};
+        } else {
+            surface = load_file(dir_ + "/" + std::string(file), w, h);
+        }
+    }
+    return insert(key, file, surface, w, h, kind, by_height);
+}
+
+void Art::start_waiting() {
+    while (running_ < kWorkers && !waiting_.empty()) {
+        const std::string key = waiting_.front();
+        waiting_.pop_front();
+        auto it = pending_.find(key);
+        if (it == pending_.end()) continue;
+        // A picture nobody asked for since the frame before last belongs to a screen left
+        // behind: not worth drawing.
+        if (it->second.wanted + 2 < frame_) {
+            pending_.erase(it);
+            continue;
+        }
+        it->second.surface = std::async(std::launch::async, &Art::load_file, dir_ + "/" + it->second.file, it->second.w,
+                                        it->second.h);
+        ++running_;
+    }
+}
+
+bool Art::collect() {
+    bool any = false;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        Pending& p = it->second;
+        if (!p.surface.valid() || p.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        insert(it->first, p.file, p.surface.get(), p.w, p.h, p.kind, p.by_height);
+        it = pending_.erase(it);
+        --running_;
+        any = true;
+    }
+    start_waiting();
+    return any;
+}
+
+Texture Art::insert(const std::string& key, std::string_view file, SDL_Surface* surface, int w, int h, ArtKind kind,
+                    bool by_height) {
     bool is_placeholder = false;
     if (!surface) {
         if (reported_.insert(std::string(file)).second)
@@ -191,8 +249,9 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
     return texture;
 }
 
-SDL_Surface* Art::load_file(std::string_view file, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile((dir_ + "/" + std::string(file)).c_str(), "rb");
+// Runs on worker threads too: nothing here touches the renderer or the cache.
+SDL_Surface* Art::load_file(const std::string& path, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return nullptr;
     // The sized loader leaves the stream open.
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

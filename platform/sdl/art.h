@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <list>
 #include <string>
 #include <string_view>
@@ -40,6 +41,15 @@ public:
     static constexpr std::size_t kDefaultBudget = 24u << 20;
 
     Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget);
+
+    // From now on pictures are rasterised on worker threads: a picture that is not ready yet
+    // draws nothing for a frame or two instead of holding the frame up, so a screen shows and
+    // takes taps at once while its background is still being drawn.
+    void rasterise_in_background(bool on) { background_ = on; }
+    // Takes the pictures finished since the last call; true when any arrived (draw again).
+    bool collect();
+    // Pictures still being drawn.
+    bool busy() const { return !pending_.empty(); }
     ~Art();
     Art(const Art&) = delete;
     Art& operator=(const Art&) = delete;
@@ -75,7 +85,7 @@ private:
         std::list<Entry>::iterator self;
     };
     Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
-    SDL_Surface* load_file(std::string_view file, int w, int h);
+    static SDL_Surface* load_file(const std::string& path, int w, int h);
     static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
     Texture upload(SDL_Surface* surface, bool placeholder);
 
@@ -90,6 +100,23 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, bool> exists_;
     std::unordered_set<std::string> reported_;
+    bool background_ = false;
+    struct Pending {
+        std::future<SDL_Surface*> surface;  // invalid until started
+        std::string file;
+        int w, h;
+        ArtKind kind;
+        bool by_height;
+        std::uint64_t wanted = 0;  // the last frame that asked for it
+    };
+    void start_waiting();
+    std::unordered_map<std::string, Pending> pending_;  // by cache key
+    std::list<std::string> waiting_;  // keys not started yet, oldest first
+    int running_ = 0;
+    // Few at a time: each full-screen picture being drawn holds its own buffers.
+    static constexpr int kWorkers = 2;
+    Texture insert(const std::string& key, std::string_view file, SDL_Surface* surface, int w, int h, ArtKind kind,
+                   bool by_height);
 };
 
 }  // namespace sdl

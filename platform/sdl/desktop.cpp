@@ -51,6 +51,7 @@ bool Desktop::open(const WindowOptions& options) {
     keeps_frame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     mark_event_ = SDL_RegisterEvents(1);
     art_ = std::make_unique<Art>(renderer_, options.art_dir, log_);
+    art_->rasterise_in_background(true);
     return true;
 }
 
