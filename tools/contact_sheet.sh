@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Contact sheets of the game's screens, one per language, for reviewing the layout at a glance:
+# docs/screens-rus.png, docs/screens-eng.png, docs/screens-portu.png.
+#
+# Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
+# can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
+# finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
+# Not on the sheets, since nothing reaches them yet: the chapter scenes' dialogue panels (office,
+# training ground, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
+# the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
+# Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${CORVANE:-build/default/corvane}
+out=${1:-docs}
+[ -x "$game" ] || { echo "no game at $game: build first (cmake --build build/default)" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (bash tools/setup.sh)" >&2; exit 1; }
+if ! command -v montage >/dev/null; then
+    [ "$(id -u)" = 0 ] || { echo "ImageMagick's montage is missing: apt-get install imagemagick" >&2; exit 1; }
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq imagemagick >/dev/null
+fi
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The driver script for one language. Every shot waits for the running fades to end and for a
+# presented frame; the tile list (file, label, line of the answer to check) goes beside it.
+write_script() {
+    local lang=$1 shots=$2 s=$3 tiles=$4
+    : > "$s"
+    : > "$tiles"
+    shoot() {  # shoot NAME LABEL: the label starts with the screen expected in view
+        # the answer to "clips end" names the screen in view: its line is kept to check it
+        printf '%s/%s.png\t%s\t%s\n' "$shots" "$1" "$2" "$(($(wc -l < "$s") + 1))" >> "$tiles"
+        printf 'clips end\nframe\nshot %s/%s.png\n' "$shots" "$1" >> "$s"
+    }
+    run() { printf '%s\n' "$@" >> "$s"; }
+
+    shoot 01_language "language"
+    case $lang in rus) run "call Lang_Rus" ;; eng) run "call Lang_Eng" ;; portu) run "call Lang_Portu" ;; esac
+    shoot 02_intro_first "intro: first line"
+    # step 25 of the introduction is one of its longest lines in every language; the last
+    # step hands over to the first hero choice
+    for _ in $(seq 24); do run next; done
+    shoot 03_intro_later "intro: a long line"
+    for _ in $(seq 23); do run next; done
+    shoot 04_first_choice "first_choice"
+    run "tap Firstchoice_Drenn"
+    shoot 05_present_town "present_town"
+    run "call Home"
+    shoot 06_home "home"
+    run "call Eldrun"
+    shoot 07_office "office"
+    run "call Training"
+    shoot 08_training "training"
+    run "call Power_skilm"
+    shoot 09_power "power"
+    run "call Get_money"
+    shoot 10_coins "coins"
+    # the carousel starts on its first card, velko, locked for a drenn player
+    run "call Choice_Character"
+    shoot 11_carousel_locked "carousel: locked hero"
+    run "call Choice_right"
+    shoot 12_carousel_current "carousel: current hero"
+    run "call Choice_left" "call Choice_left"
+    shoot 13_carousel_dev "carousel: in development"
+    run "call Character"
+    shoot 14_buy_character_dev "buy_character: in development"
+    run "call Choice_right" "call Character"
+    shoot 15_buy_character "buy_character: no money"
+    run "call Buy_Suit"
+    shoot 16_buy_suit "buy_suit: drenn"
+    run "call Vendra_brakko"
+    shoot 17_wanted_1 "wanted_list: page 1"
+    run "call Vendra_right"
+    shoot 18_wanted_2 "wanted_list: page 2"
+    run "call Vendra_right" "call Vendra_right" "call Vendra_right"
+    shoot 19_wanted_5 "wanted_list: page 5"
+    run "call Flowers"
+    shoot 20_flowers "flowers"
+    run "call Gate_present"
+    shoot 21_present_gate "present_gate"
+    # the advert button stays disabled without an advert service, so its operation is called
+    run "net none" "call Get_money" "call RekloMoneyShow"
+    shoot 22_no_internet "no_internet"
+    run next
+    shoot 23_no_internet_2 "no_internet: second line"
+    run next "net lan"
+    # belcor, the fifth card, lives in the past: choosing him opens the past town and its gate
+    # (the carousel stands on velko, card 0, since the last offer)
+    run "call Choice_Character" "call Choice_right" "call Choice_right" "call Choice_right" "call Choice_right"
+    shoot 24_carousel_belcor "carousel: belcor"
+    # (his home is a scene of its own, not in yet, so the home screen keeps the last hero's face
+    # and gets no tile)
+    run "call Character" "tap home_leave"
+    shoot 25_past_town "past_town"
+    run "call Gate_past"
+    shoot 26_past_gate "past_gate"
+}
+
+for lang in rus eng portu; do
+    shots="$work/$lang"
+    mkdir -p "$shots"
+    write_script "$lang" "$shots" "$work/$lang.txt" "$work/$lang.tiles"
+    SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 \
+        xvfb-run -a -s "-screen 0 1920x1080x24" \
+        "$game" --data-dir "$work/data-$lang" --window 1600x900 --script "$work/$lang.txt" \
+        > "$work/$lang.answers" 2> "$work/$lang.log" ||
+        { cat "$work/$lang.log" >&2; echo "the $lang run failed" >&2; exit 1; }
+    if grep -q '"error"' "$work/$lang.answers"; then
+        grep -n '"error"' "$work/$lang.answers" >&2
+        echo "the $lang run refused a command (line numbers of $work/$lang.txt)" >&2
+        exit 1
+    fi
+    args=()
+    while IFS=$'\t' read -r file label line; do
+        [ -s "$file" ] || { echo "missing shot $file" >&2; exit 1; }
+        want=${label%%:*}
+        sed -n "${line}p" "$work/$lang.answers" | grep -q "\"screen\":\"$want\"" ||
+            { echo "$lang: $file shows $(sed -n "${line}p" "$work/$lang.answers"), not $want" >&2; exit 1; }
+        args+=(-label "$label" "$file")
+    done < "$work/$lang.tiles"
+    # 640 x 360 tiles, four across, the labels under them; full colour (a palette bands the skies),
+    # shrunk with a plain triangle filter, which keeps the sheet under 3 MB
+    montage "${args[@]}" -filter Triangle -tile 4x -geometry 640x360+8+8 -background '#20232b' \
+        -fill '#e8e2d4' -font DejaVu-Sans -pointsize 22 -title "Corvane: screens ($lang)" -depth 8 \
+        -define png:compression-level=9 -define png:compression-filter=5 "PNG24:$out/screens-$lang.png"
+    size=$(stat -c %s "$out/screens-$lang.png")
+    [ "$size" -le 3200000 ] || echo "warning: $out/screens-$lang.png is $((size / 1000)) kB" >&2
+    if [ -n "${KEEP:-}" ]; then mkdir -p "$KEEP" && cp -r "$shots" "$KEEP/"; fi
+    echo "$out/screens-$lang.png: $(du -h "$out/screens-$lang.png" | cut -f1)"
+done
