@@ -37,8 +37,8 @@ struct Texture {
 
 class Art {
 public:
-    // About two screens of backgrounds at 1920 x 1080 and their pictures.
-    static constexpr std::size_t kDefaultBudget = 24u << 20;
+    // Two screens of backgrounds at 1920 x 1080 (the one in view and the one just left).
+    static constexpr std::size_t kDefaultBudget = 16u << 20;
 
     Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget);
 
