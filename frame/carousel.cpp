@@ -26,7 +26,6 @@ const std::array<HeroEntry, 5> kHeroes = {{
 
 constexpr int kSuitPrice = 500;
 
-constexpr Caption kDeveloper{"Разработчик", "Developer", "Desenvolvedor"};
 constexpr Caption kYes{"Да", "Yes", "Sim"};
 constexpr Caption kNo{"Нет", "No", "Não"};
 constexpr Caption kClearly{"Понятно...", "Clearly...", "Claramente..."};
@@ -111,7 +110,7 @@ void Game::Buy_Character() {
     std::string_view clip;
     if (const auto* h = hero_at(opt, 3)) {
         image_buy_character->set_picture((this->*h->set)[0]);
-        nameCharacter->set_text(kDeveloper.in(l));
+        nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
         if (money >= h->price) {
             textDialog->set_text(std::string(kHeroAsk.in(l)) +
                                  content().speaker_label(h->id, static_cast<Language>(l)) +
@@ -128,7 +127,7 @@ void Game::Buy_Character() {
         }
     } else if (opt == 5 || opt == 6) {
         image_buy_character->set_picture(opt == 5 ? skev[0] : ulmar[0]);
-        nameCharacter->set_text(kDeveloper.in(l));
+        nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
         textDialog->set_text(kInDevelopment.in(l));
         text_no_buy_character->set_text(kClearly.in(l));
         button_buy_character->set_enabled(false);
@@ -159,7 +158,7 @@ void Game::Buy_Suit() {
     if (l < 0 || player != "drenn") return;
     image_suit[0]->set_picture(drenn[2]);
     image_suit[1]->set_picture(drenn[4]);
-    nameCharacter->set_text(kDeveloper.in(l));
+    nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
     std::string_view clip;
     if (money >= kSuitPrice) {
         textDialog->set_text(std::string(kSuitAsk.in(l)) + content().text(texts::kOutfitBlack, l) +

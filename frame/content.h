@@ -33,6 +33,9 @@ struct ScriptLine {
     Localized text;
 };
 
+// The speaker of the game's own notices (offers, rewards, no network).
+inline constexpr Caption kNoticeSpeakerLabel{"Разработчик", "Developer", "Desenvolvedor"};
+
 // A branch a scene runs: the script it reads and how many line steps it must have.
 struct BranchDecl {
     std::string_view scene;

@@ -24,7 +24,6 @@ constexpr Caption kPowerReady{"Тренировка \n за рекламу", "Tr
                               "Treino \n por publicidade"};
 constexpr Caption kPowerAtCap{"Тренировка завершена", "Training session \n is over", "Treino concluído"};
 constexpr Caption kCoinsBack{"Назад", "Back", "De volta"};
-constexpr Caption kDeveloper{"Разработчик", "Developer", "Desenvolvedor"};
 constexpr Caption kNoNet1{"Для просмотра рекламы необходимо подключение к интернету.",
                           "To view ads, you need an internet connection.",
                           "É necessária uma conexão com a Internet para visualizar anúncios."};
@@ -145,13 +144,13 @@ void Game::NotNet() {
     const int l = static_cast<int>(panel.language());
     switch (next) {
         case 0:
-            nameCharacter->set_text(kDeveloper.in(l));
+            nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
             textDialog->set_text(kNoNet1.in(l));
             show(screens::kNoInternet, "Internet");
             next = 1;
             break;
         case 1:
-            nameCharacter->set_text(kDeveloper.in(l));
+            nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
             textDialog->set_text(kNoNet2.in(l));
             next = 2;
             break;
