@@ -1,6 +1,5 @@
 // Coins from rewarded adverts, power from interstitials, the two 60-second waits the frame
 // tick counts down, and the notice shown when there is no network.
-#include <cmath>
 #include <limits>
 
 #include "frame/advert_units.h"

@@ -26,6 +26,10 @@ using platform::VideoPlayer;
 
 using Pictures = std::vector<Picture>;
 
+// What a gate does for the hero's progress: show itself plainly, show its extra way out, hand
+// over to the gate scene, or nothing at all.
+enum class GateOutcome { Plain, Extra, HandOver, Nothing };
+
 class Game {
 public:
     Game(const platform::Services& services, const Content& content);
@@ -283,7 +287,7 @@ public:
     // The picture of the current hero's look on home and location screens: drenn by his outfit,
     // everyone else at index 2. Nothing for an outfit without a look.
     const Picture* drenn_look() const;
-    void show_gate(const ScreenInfo& gate, Button* extra_way, int outcome, std::string_view plain_clip,
+    void show_gate(const ScreenInfo& gate, Button* extra_way, GateOutcome outcome, std::string_view plain_clip,
                    std::string_view extra_clip);
     // A video state: the outcome video on the video screen, the music turned down under it.
     void play_outcome(VideoPlayer* video);

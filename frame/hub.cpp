@@ -41,8 +41,6 @@ void Game::Corvane3() {
 
 namespace {
 
-enum class GateOutcome { Plain, Extra, HandOver, Nothing };
-
 // Where a hero stands at a gate: up to `plain_to` the plain gate, then one value that runs the
 // gate scene, then one that shows the extra way out; anything beyond has no gate at all.
 GateOutcome gate_step(int value, int plain_to) {
@@ -56,14 +54,14 @@ GateOutcome gate_step(int value, int plain_to) {
 
 // A plain or extra gate shows itself with its way out disabled or enabled; the gate scene
 // takes over without a screen change first.
-void Game::show_gate(const ScreenInfo& gate, Button* extra_way, int outcome, std::string_view plain_clip,
+void Game::show_gate(const ScreenInfo& gate, Button* extra_way, GateOutcome outcome, std::string_view plain_clip,
                      std::string_view extra_clip) {
-    switch (static_cast<GateOutcome>(outcome)) {
+    switch (outcome) {
         case GateOutcome::HandOver: Gate_quest(); return;
         case GateOutcome::Nothing: return;
         case GateOutcome::Plain:
         case GateOutcome::Extra: {
-            const bool extra = static_cast<GateOutcome>(outcome) == GateOutcome::Extra;
+            const bool extra = outcome == GateOutcome::Extra;
             move_camera(gate);
             extra_way->set_enabled(extra);
             play(gate, extra ? extra_clip : plain_clip);
@@ -73,14 +71,14 @@ void Game::show_gate(const ScreenInfo& gate, Button* extra_way, int outcome, std
 
 void Game::Gate_present() {
     const auto outcome = player == "tarvok" ? gate_step(quest_tarvok, 10) : gate_step(quest_trivex, 9);
-    show_gate(screens::kPresentGate, button_road, static_cast<int>(outcome), "Gate_present", "Gate_present2");
+    show_gate(screens::kPresentGate, button_road, outcome, "Gate_present", "Gate_present2");
 }
 
 void Game::Gate_past() {
     GateOutcome outcome = GateOutcome::Nothing;
     if (player == "tarvok") outcome = quest_tarvok <= 7 ? GateOutcome::HandOver : GateOutcome::Plain;
     else if (player == "belcor") outcome = gate_step(quest_belcor, 10);
-    show_gate(screens::kPastGate, button_mushroom, static_cast<int>(outcome), "Gate_past", "Gate_past2");
+    show_gate(screens::kPastGate, button_mushroom, outcome, "Gate_past", "Gate_past2");
 }
 
 void Game::Past() {

@@ -9,7 +9,6 @@ struct HouseAdService::Unit {
         service.units_.push_back(this);
     }
     ~Unit() {
-        *alive = false;
         auto& u = service.units_;
         u.erase(std::remove(u.begin(), u.end(), this), u.end());
     }
@@ -26,10 +25,10 @@ struct HouseAdService::Unit {
         if (!loaded) return;
         loaded = false;
         auto handler_copy = handler;
-        std::weak_ptr<bool> still_here = alive;
+        std::weak_ptr<const int> still_here = alive;
         if (!rewarded && handler_copy) service.post(handler_copy);  // it opens as it is shown
         service.presenter_.present(rewarded, [this, still_here, handler_copy](bool watched) {
-            if (still_here.expired() || !*still_here.lock()) return;
+            if (still_here.expired()) return;  // the advert was replaced while it was up
             if (rewarded && watched && handler_copy) service.post(handler_copy);
         });
     }
@@ -42,7 +41,8 @@ struct HouseAdService::Unit {
     bool reachable_at_load = false;
     Clock::time_point due{};
     std::function<void()> handler;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // Lets a presenter's late close find out that its advert is gone.
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 namespace {
@@ -75,8 +75,6 @@ public:
 
 HouseAdService::HouseAdService(Network& network, AdPresenter& presenter, Log& log, Clock::duration load_delay)
     : network_(network), presenter_(presenter), log_(log), load_delay_(load_delay) {}
-
-HouseAdService::~HouseAdService() { *alive_ = false; }
 
 std::unique_ptr<RewardedAd> HouseAdService::create_rewarded(std::string_view unit_id) {
     return std::make_unique<HouseRewarded>(*this, unit_id);

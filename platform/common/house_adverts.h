@@ -36,7 +36,6 @@ public:
 
     HouseAdService(Network& network, AdPresenter& presenter, Log& log,
                    Clock::duration load_delay = std::chrono::milliseconds(800));
-    ~HouseAdService() override;
 
     std::unique_ptr<RewardedAd> create_rewarded(std::string_view unit_id) override;
     std::unique_ptr<InterstitialAd> create_interstitial(std::string_view unit_id) override;
@@ -60,8 +59,6 @@ private:
     std::vector<Unit*> units_;  // alive adverts, for the loads to finish
     std::mutex mutex_;
     std::vector<std::function<void()>> events_;
-    // Lets a presenter's late close find out that its advert is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform
