@@ -26,22 +26,6 @@ const std::array<HeroEntry, 5> kHeroes = {{
 
 constexpr int kSuitPrice = 500;
 
-constexpr Caption kYes{"Да", "Yes", "Sim"};
-constexpr Caption kNo{"Нет", "No", "Não"};
-constexpr Caption kClearly{"Понятно...", "Clearly...", "Claramente..."};
-constexpr Caption kHeroAsk{"Вы хотите разблокировать персонажа ", "Do you want to unlock the character ",
-                           "Você quer desbloquear o personagem "};
-constexpr Caption kPriceTail{"? \n Цена: {0} Рё.", "? \n Price: {0} Re.", "? \n Preço: {0} Re."};
-constexpr Caption kHeroRefusal{"У Вас не хватает денег на покупку персонажа! \n Цена: {0} Рё.",
-                               "You don't have enough money to buy a character! \n Price: {0} Re.",
-                               "Você não tem dinheiro suficiente para comprar um personagem! \n Preço: {0} Re."};
-constexpr Caption kInDevelopment{"Персонаж находится в разработке!", "The character is in development!",
-                                 "O personagem está em desenvolvimento!"};
-constexpr Caption kSuitAsk{"Вы хотите разблокировать костюм ", "Do you want to unlock the suit: ",
-                           "Você quer desbloquear o terno: "};
-constexpr Caption kSuitRefusal{"У Вас не хватает денег на покупку костюма! \n Цена: {0} Рё.",
-                               "You don't have enough money to buy a suit! \n Price: {0} Re.",
-                               "Você não tem dinheiro para comprar um terno! \n Preço: {0} Re."};
 
 const HeroEntry* hero_at(int opt, int last) { return opt >= 0 && opt <= last ? &kHeroes[opt] : nullptr; }
 
@@ -110,26 +94,26 @@ void Game::Buy_Character() {
     std::string_view clip;
     if (const auto* h = hero_at(opt, 3)) {
         image_buy_character->set_picture((this->*h->set)[0]);
-        nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
+        nameCharacter->set_text(content().speaker_label(kNoticeSpeaker, static_cast<Language>(l)));
         if (money >= h->price) {
-            textDialog->set_text(std::string(kHeroAsk.in(l)) +
+            textDialog->set_text(content().text(texts::kHeroAsk, l) +
                                  content().speaker_label(h->id, static_cast<Language>(l)) +
-                                 with_number(kPriceTail.in(l), h->price));
-            text_buy_character->set_text(kYes.in(l));
-            text_no_buy_character->set_text(kNo.in(l));
+                                 with_number(content().text(texts::kPriceTail, l), h->price));
+            text_buy_character->set_text(content().text(texts::kYes, l));
+            text_no_buy_character->set_text(content().text(texts::kNo, l));
             button_buy_character->set_enabled(true);
             clip = "Buy_character";
         } else {
-            textDialog->set_text(with_number(kHeroRefusal.in(l), h->price));
-            text_no_buy_character->set_text(kClearly.in(l));
+            textDialog->set_text(with_number(content().text(texts::kHeroRefusal, l), h->price));
+            text_no_buy_character->set_text(content().text(texts::kClearly, l));
             button_buy_character->set_enabled(false);
             clip = "No_buy_character";
         }
     } else if (opt == 5 || opt == 6) {
         image_buy_character->set_picture(opt == 5 ? skev[0] : ulmar[0]);
-        nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
-        textDialog->set_text(kInDevelopment.in(l));
-        text_no_buy_character->set_text(kClearly.in(l));
+        nameCharacter->set_text(content().speaker_label(kNoticeSpeaker, static_cast<Language>(l)));
+        textDialog->set_text(content().text(texts::kInDevelopment, l));
+        text_no_buy_character->set_text(content().text(texts::kClearly, l));
         button_buy_character->set_enabled(false);
         clip = "No_buy_character";
     } else {
@@ -158,18 +142,18 @@ void Game::Buy_Suit() {
     if (l < 0 || player != "drenn") return;
     image_suit[0]->set_picture(drenn[2]);
     image_suit[1]->set_picture(drenn[4]);
-    nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
+    nameCharacter->set_text(content().speaker_label(kNoticeSpeaker, static_cast<Language>(l)));
     std::string_view clip;
     if (money >= kSuitPrice) {
-        textDialog->set_text(std::string(kSuitAsk.in(l)) + content().text(texts::kOutfitBlack, l) +
-                             with_number(kPriceTail.in(l), kSuitPrice));
-        text_buy_suit->set_text(kYes.in(l));
-        text_no_buy_suit->set_text(kNo.in(l));
+        textDialog->set_text(content().text(texts::kSuitAsk, l) + content().text(texts::kOutfitBlack, l) +
+                             with_number(content().text(texts::kPriceTail, l), kSuitPrice));
+        text_buy_suit->set_text(content().text(texts::kYes, l));
+        text_no_buy_suit->set_text(content().text(texts::kNo, l));
         button_buy_suit->set_enabled(true);
         clip = "Buy_suit";
     } else {
-        textDialog->set_text(with_number(kSuitRefusal.in(l), kSuitPrice));
-        text_no_buy_suit->set_text(kClearly.in(l));
+        textDialog->set_text(with_number(content().text(texts::kSuitRefusal, l), kSuitPrice));
+        text_no_buy_suit->set_text(content().text(texts::kClearly, l));
         button_buy_suit->set_enabled(false);
         clip = "No_buy_suit";
     }

@@ -6,14 +6,14 @@
 #include <set>
 
 #include "frame/bindings.h"
-#include "frame/branches.h"
+#include "frame/scene.h"
 #include "frame/texts.h"
 #include "frame/content_files.h"
 #include "frame/screens.h"
 
 const std::vector<std::string>& declared_texts() {
     static const std::vector<std::string> kAll = [] {
-        std::vector<std::string> ids = {std::string(texts::kOutfitBlack)};
+        std::vector<std::string> ids(texts::kFixed.begin(), texts::kFixed.end());
         for (const auto& hero : texts::kPowers)
             for (int i = 1; i <= hero.count; ++i) ids.push_back(texts::power(hero.hero, i));
         return ids;
@@ -22,7 +22,12 @@ const std::vector<std::string>& declared_texts() {
 }
 
 const std::vector<BranchDecl>& declared_branches() {
-    static const std::vector<BranchDecl> kAll = {branches::kIntro};
+    static const std::vector<BranchDecl> kAll = [] {
+        std::vector<BranchDecl> all;
+        for (const auto* scene : scene::all())
+            for (const auto& b : scene::branches_of(*scene)) all.push_back(b);
+        return all;
+    }();
     return kAll;
 }
 

@@ -22,19 +22,13 @@ inline int lang_index(std::string_view lang) {
     return -1;
 }
 
-// A caption in the three languages, picked by the current language.
-struct Caption {
-    std::string_view rus, eng, portu;
-    std::string_view in(int lang) const { return lang == 0 ? rus : lang == 1 ? eng : portu; }
-};
-
 struct ScriptLine {
     std::string speaker;  // a cast id
     Localized text;
 };
 
-// The speaker of the game's own notices (offers, rewards, no network).
-inline constexpr Caption kNoticeSpeakerLabel{"Разработчик", "Developer", "Desenvolvedor"};
+// The cast id of the game's own notices (offers, rewards, no network): nobody on the panel.
+inline constexpr std::string_view kNoticeSpeaker = "developer";
 
 // A branch a scene runs: the script it reads and how many line steps it must have.
 struct BranchDecl {

@@ -6,6 +6,7 @@
 #include "frame/dialogue.h"
 #include "frame/format.h"
 #include "frame/powers.h"
+#include "frame/texts.h"
 
 
 namespace {
@@ -13,21 +14,6 @@ namespace {
 constexpr float kAdvertWait = 60.0f;
 constexpr int kCoinsPerAdvert = 100;
 
-constexpr Caption kCoinsWaiting{"Получить 100 Рё \n через {0} сек.", "Get 100 Re \n after {0} sec.",
-                                "Obter 100 Re \n via {0} seg."};
-constexpr Caption kCoinsReady{"Получить 100 Рё \n за рекламу", "Get 100 Re \n for advertising",
-                              "Obter 100 Re \n por publicidade"};
-constexpr Caption kPowerWaiting{"Тренировка \n через {0} сек.", "Training session \n after {0} sec.",
-                                "Treino \n via {0} seg."};
-constexpr Caption kPowerReady{"Тренировка \n за рекламу", "Training session \n for advertising",
-                              "Treino \n por publicidade"};
-constexpr Caption kPowerAtCap{"Тренировка завершена", "Training session \n is over", "Treino concluído"};
-constexpr Caption kCoinsBack{"Назад", "Back", "De volta"};
-constexpr Caption kNoNet1{"Для просмотра рекламы необходимо подключение к интернету.",
-                          "To view ads, you need an internet connection.",
-                          "É necessária uma conexão com a Internet para visualizar anúncios."};
-constexpr Caption kNoNet2{"Включите интернет и перезагрузите игру!", "Turn on the internet and restart the game!",
-                          "Ligue a Internet e reinicie o jogo!"};
 
 // Whole seconds, truncated toward zero. The timers keep falling while nobody watches, so
 // saturate rather than overflow once a float leaves the integer range.
@@ -64,23 +50,23 @@ void Game::Tick(float frame_seconds) {
     if (l < 0) return;
     NumberCaption caption;
     if (int_money_timer > 0) {
-        set_text(text_gm, caption.fill(kCoinsWaiting.in(l), int_money_timer));
+        set_text(text_gm, caption.fill(content().text(texts::kCoinsWaiting, l), int_money_timer));
         set_enabled(button_gm, false);
     } else {
-        set_text(text_gm, kCoinsReady.in(l));
+        set_text(text_gm, content().text(texts::kCoinsReady, l));
         set_enabled(button_gm, true);
     }
 
     const auto* power = hero_power(player);
     if (!power) return;
     if (this->*power->level == power->cap) {
-        set_text(text_gsk, kPowerAtCap.in(l));
+        set_text(text_gsk, content().text(texts::kPowerAtCap, l));
         set_enabled(button_gsk, false);
     } else if (int_skilm_timer > 0) {
-        set_text(text_gsk, caption.fill(kPowerWaiting.in(l), int_skilm_timer));
+        set_text(text_gsk, caption.fill(content().text(texts::kPowerWaiting, l), int_skilm_timer));
         set_enabled(button_gsk, false);
     } else {
-        set_text(text_gsk, kPowerReady.in(l));
+        set_text(text_gsk, content().text(texts::kPowerReady, l));
         set_enabled(button_gsk, true);
     }
 }
@@ -88,7 +74,7 @@ void Game::Tick(float frame_seconds) {
 void Game::Get_money() {
     const int l = lang_index(lang);
     if (l < 0) return;
-    text_gm_back->set_text(kCoinsBack.in(l));
+    text_gm_back->set_text(content().text(texts::kCoinsBack, l));
     show(screens::kCoins, "Get_money");
 }
 
@@ -143,14 +129,14 @@ void Game::NotNet() {
     const int l = static_cast<int>(panel.language());
     switch (next) {
         case 0:
-            nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
-            textDialog->set_text(kNoNet1.in(l));
+            nameCharacter->set_text(content().speaker_label(kNoticeSpeaker, static_cast<Language>(l)));
+            textDialog->set_text(content().text(texts::kNoNet1, l));
             show(screens::kNoInternet, "Internet");
             next = 1;
             break;
         case 1:
-            nameCharacter->set_text(kNoticeSpeakerLabel.in(l));
-            textDialog->set_text(kNoNet2.in(l));
+            nameCharacter->set_text(content().speaker_label(kNoticeSpeaker, static_cast<Language>(l)));
+            textDialog->set_text(content().text(texts::kNoNet2, l));
             next = 2;
             break;
         case 2:

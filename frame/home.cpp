@@ -1,12 +1,13 @@
 // The current hero's home: the way to the carousel, the coins screen and the town.
 #include "frame/game.h"
+#include "frame/texts.h"
 
 void Game::Home() {
     const int l = lang_index(lang);
     if (l < 0) return;
-    choice_character->set_text(Caption{"Выбор персонажа", "Change character", "Mudar personagem"}.in(l));
-    get_money->set_text(Caption{"Получить монеты", "Get coins", "Obter moedas"}.in(l));
-    leave_home->set_text(Caption{"Выйти", "Go out", "Saída"}.in(l));
+    choice_character->set_text(content().text(texts::kChangeHero, l));
+    get_money->set_text(content().text(texts::kGetCoins, l));
+    leave_home->set_text(content().text(texts::kGoOut, l));
     move_camera(screens::kHome);
 
     const Picture* picture = nullptr;

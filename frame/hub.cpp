@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/texts.h"
 
 void Game::Corvane_period() {
     if (period == "past") Corvane3();
@@ -24,12 +25,11 @@ void Game::Corvane4() {
 void Game::Corvane3() {
     const int l = lang_index(lang);
     if (l < 0) return;
-    static constexpr Caption kPresent{"В настоящее", "At present", "Agora"};
     if (player == "tarvok") {
         text_corvane3_money->set_text(std::to_string(money));
         move_camera(screens::kPastTown);
         button_present->set_enabled(true);
-        text_present->set_text(kPresent.in(l));
+        text_present->set_text(content().text(texts::kToPresent, l));
         play(screens::kPastTown, "Corvane3_past");
     } else if (player == "belcor") {
         text_corvane3_money->set_text(std::to_string(money));

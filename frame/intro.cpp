@@ -1,15 +1,15 @@
 // The introduction: the four friends meet the player; its last step opens the first hero choice.
-#include "frame/branches.h"
-#include "frame/dialogue.h"
+#include "frame/scene.h"
 
-void Game::Intro() {
-    Panel panel(*this, screens::kIntro);
-    if (!panel.choose_language()) return;
-    const Slot cast[] = {
-        {image_intro[0], &velko, "velko"},
-        {image_intro[1], &drenn, "drenn"},
-        {image_intro[2], &tamsa, "tamsa"},
-        {image_intro[3], &tarvok, "tarvok"},
-    };
-    panel.run(branches::kIntro, cast, "Intro", [this] { FirstСhoice(); });
-}
+namespace {
+using namespace scene;
+const Row kRows[] = {
+    {.shows = lines("main", 47), .clip = "Intro",
+     .slots = {look(0, faces::kVelko), look(1, faces::kDrenn), look(2, faces::kTamsa), look(3, faces::kTarvok)},
+     .then = {go(&Game::FirstСhoice)}},
+};
+}  // namespace
+
+const scene::Scene tables::kIntro{"intro", &screens::kIntro, &Game::image_intro, kRows};
+
+void Game::Intro() { scene::run(*this, tables::kIntro); }

@@ -1,11 +1,12 @@
 // The location screens of the town: the office, the training ground and the memorial.
 #include "frame/game.h"
+#include "frame/texts.h"
 
 void Game::Eldrun() {
     const int l = lang_index(lang);
     if (l < 0) return;
-    text_eldrun_quest->set_text(Caption{"Миссия", "Mission", "Missão"}.in(l));
-    text_eldrun_vendra->set_text(Caption{"Книга Вендра", "The Book of Vendra", "O Livro do Vendra"}.in(l));
+    text_eldrun_quest->set_text(content().text(texts::kOfficeMission, l));
+    text_eldrun_vendra->set_text(content().text(texts::kBook, l));
 
     const Picture* hero = nullptr;
     if (player == "velko") hero = &velko[2];
@@ -27,8 +28,8 @@ void Game::Eldrun() {
 void Game::Training() {
     const int l = lang_index(lang);
     if (l < 0) return;
-    text_training_quest->set_text(Caption{"Миссия", "Mission", "Missão"}.in(l));
-    text_training_skilm->set_text(Caption{"Тренировка", "Training session", "Treino"}.in(l));
+    text_training_quest->set_text(content().text(texts::kTrainingMission, l));
+    text_training_skilm->set_text(content().text(texts::kTrain, l));
 
     std::string_view clip;
     if (player == "velko" || player == "drenn" || player == "tamsa") {
@@ -67,7 +68,7 @@ void Game::Memorial() {
         return;
     }
     image_memorial->set_picture(tarvok[2]);
-    text_past->set_text(Caption{"В прошлое", "Into the past", "Para o passado"}.in(l));
-    text_leave_memorial->set_text(Caption{"Уйти", "To leave", "Fugir"}.in(l));
+    text_past->set_text(content().text(texts::kToPast, l));
+    text_leave_memorial->set_text(content().text(texts::kLeave, l));
     show(screens::kMemorial, "Memorial");
 }

@@ -26,6 +26,6 @@ void Game::Get_skilm() {
     Label* const names[] = {text_skilm1, text_skilm2, text_skilm3, text_skilm4};
     const int count = power->cap == 16 ? 4 : 3;
     for (int i = 0; i < count; ++i) names[i]->set_text(content().text(texts::power(power->hero, i + 1), l));
-    text_gsk_back->set_text(Caption{"Назад", "Back", "Atrás"}.in(l));
+    text_gsk_back->set_text(content().text(texts::kPowerBack, l));
     show(screens::kPower, count == 4 ? "Get_skilm4" : "Get_skilm3");
 }

@@ -3,6 +3,7 @@
 
 #include "frame/game.h"
 #include "frame/targets.h"
+#include "frame/texts.h"
 
 namespace {
 
@@ -73,10 +74,8 @@ void Game::Book_vendra() {
     if (this->*target.stars != target.levels) {
         const int l = lang_index(lang);
         if (l < 0) return;
-        static constexpr Caption kReward{" \n\n Награда: ", " \n\n Reward: ", " \n\n Recompensa: "};
-        static constexpr Caption kCoins{" Рё", " Re", " Re"};
-        text_goal->set_text(content().speaker_label(target.id, static_cast<Language>(l)) + std::string(kReward.in(l)) +
-                            std::to_string(target.reward) + std::string(kCoins.in(l)));
+        text_goal->set_text(content().speaker_label(target.id, static_cast<Language>(l)) +
+                            texts::with_number(content().text(texts::kWantedReward, l), target.reward));
         clip = "Vendra";
     }
     show(screens::kWantedList, clip);

@@ -4,15 +4,9 @@
 #include "tests/fixture.h"
 
 #include "frame/bindings.h"
-#include "frame/dialogue.h"
+#include "frame/scene.h"
 
 namespace {
-
-constexpr BranchDecl kChallenge{"trial", "challenge", 2};
-constexpr BranchDecl kRefusal{"trial", "refusal", 1};
-constexpr BranchDecl kWon{"trial", "won", 2};
-constexpr BranchDecl kLost{"trial", "lost", 1};
-constexpr BranchDecl kVisit{"trial", "visit", 1};
 
 // The real content with the trial's script added.
 const LoadedContent& trial_content() {
@@ -37,23 +31,33 @@ const Target* target_of(const Game& game) {
     return nullptr;
 }
 
-// The trial scene: speakers "hero" and "target" stand for whoever the current pair is.
-void trial(Game& game) {
-    Panel panel(game, screens::kMeadowScene);
-    if (!panel.choose_language()) return;
-    const Target* target = target_of(game);
-    if (!target) return;
-    const auto set = [&](std::string_view id) -> const Pictures& {
-        return game.*std::get<Pictures Game::*>(find_field(id)->member);
-    };
-    const bool black = game.player == "drenn" && game.suit_drenn == "black";
-    const Slot pair[] = {
-        {game.image_meadow[0], &set(target->hero), "hero", black ? 3 : 1, black ? 4 : 2},
-        {game.image_meadow[1], &set(target->id), "target"},
-    };
-    const Encounter encounter{*target, kChallenge, kRefusal, kWon, kLost, kVisit, "Meadow2", "Meadow", &Game::Gate};
-    panel.encounter(encounter, pair, std::span(pair, 1));
+// The trial scene as a table: one encounter row per hero; the speakers "hero" and "target"
+// stand for whoever the pair is.
+using namespace scene;
+
+constexpr Encounter trial_of(const Target& t) {
+    return {&t, {"challenge", 2}, {"refusal", 1}, {"won", 2}, {"lost", 1}, {"visit", 1}, "Meadow", &Game::Gate, 1};
 }
+constexpr Encounter kBrakko = trial_of(targets::kBrakko), kCorran = trial_of(targets::kCorran),
+                    kYandel = trial_of(targets::kYandel), kMarbo = trial_of(targets::kMarbo),
+                    kKobal = trial_of(targets::kKobal);
+
+constexpr Slots pair(Pictures Game::*hero, Pictures Game::*target, bool alternate = false) {
+    return {look(0, {"hero", hero}, alternate ? 3 : 1, alternate ? 4 : 2), look(1, {"target", target})};
+}
+
+const Row kRows[] = {
+    {.hero = "velko", .shows = encounter(kBrakko), .clip = "Meadow2", .slots = pair(&Game::velko, &Game::brakko)},
+    {.hero = "drenn", .when = {is(&Game::suit_drenn, "black")}, .shows = encounter(kCorran), .clip = "Meadow2",
+     .slots = pair(&Game::drenn, &Game::corran, true)},
+    {.hero = "drenn", .shows = encounter(kCorran), .clip = "Meadow2", .slots = pair(&Game::drenn, &Game::corran)},
+    {.hero = "tamsa", .shows = encounter(kYandel), .clip = "Meadow2", .slots = pair(&Game::tamsa, &Game::yandel)},
+    {.hero = "tarvok", .shows = encounter(kMarbo), .clip = "Meadow2", .slots = pair(&Game::tarvok, &Game::marbo)},
+    {.hero = "belcor", .shows = encounter(kKobal), .clip = "Meadow2", .slots = pair(&Game::belcor, &Game::kobal)},
+};
+const scene::Scene kTrial{"trial", &screens::kMeadowScene, &Game::image_meadow, kRows};
+
+void trial(Game& game) { scene::run(game, kTrial); }
 
 class Encounters : public GameTest {
 protected:

@@ -2,7 +2,7 @@
 // the save file and the restart on the hero's home.
 #include "tests/fixture.h"
 
-#include "frame/branches.h"
+#include "frame/scene.h"
 
 namespace {
 

@@ -1,5 +1,15 @@
-// The drakhal scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// Drakhal: drenn's beacon trial, tamsa against yandel.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Drakhal() {}
+namespace {
+using namespace scene;
+
+const Row kDrakhalRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kDrakhal{"drakhal", &screens::kDrakhalScene, &Game::image_drakhal, kDrakhalRows};
+
+void Game::Drakhal() { scene::run(*this, tables::kDrakhal); }

@@ -1,5 +1,15 @@
-// The forest scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The forest: drenn against corran, belcor against kobal.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Forest() {}
+namespace {
+using namespace scene;
+
+const Row kForestRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kForest{"forest", &screens::kForestScene, &Game::image_forest, kForestRows};
+
+void Game::Forest() { scene::run(*this, tables::kForest); }

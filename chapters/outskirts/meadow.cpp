@@ -1,5 +1,15 @@
-// The meadow scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The meadow: velko against brakko, tamsa's duel with lirra and the flowers.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Meadow() {}
+namespace {
+using namespace scene;
+
+const Row kMeadowRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kMeadow{"meadow", &screens::kMeadowScene, &Game::image_meadow, kMeadowRows};
+
+void Game::Meadow() { scene::run(*this, tables::kMeadow); }

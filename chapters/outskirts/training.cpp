@@ -1,5 +1,15 @@
-// The training-ground scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The training ground: every hero's visits, the group's joint chapter, belcor's chain.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Training_quest() {}
+namespace {
+using namespace scene;
+
+const Row kTrainingRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kTraining{"training", &screens::kTrainingScene, &Game::image_training_quest, kTrainingRows};
+
+void Game::Training_quest() { scene::run(*this, tables::kTraining); }

@@ -1,5 +1,15 @@
-// The gate scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The gate scene: visits, tarvok's crossings and the long branches that lead on.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Gate_quest() {}
+namespace {
+using namespace scene;
+
+const Row kGateRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kGate{"gate", &screens::kGateScene, &Game::image_gate_quest, kGateRows};
+
+void Game::Gate_quest() { scene::run(*this, tables::kGate); }

@@ -1,5 +1,15 @@
-// The memorial scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The memorial: tarvok's way into the past and back.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Memorial_quest() {}
+namespace {
+using namespace scene;
+
+const Row kMemorialRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kMemorial{"memorial", &screens::kMemorialScene, &Game::image_memorial_quest, kMemorialRows};
+
+void Game::Memorial_quest() { scene::run(*this, tables::kMemorial); }

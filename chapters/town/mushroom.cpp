@@ -1,5 +1,15 @@
-// The mushroom scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The mushroom grove: the past period's ending.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Mushroom() {}
+namespace {
+using namespace scene;
+
+const Row kMushroomRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kMushroom{"mushroom", &screens::kMushroomScene, &Game::image_mushroom, kMushroomRows};
+
+void Game::Mushroom() { scene::run(*this, tables::kMushroom); }

@@ -1,5 +1,15 @@
-// The plaza scene.
-// Not written yet: every operation here is a stub that changes nothing.
-#include "frame/game.h"
+// The plaza: velko's trial and duel, tamsa's errand, tarvok against marbo.
+// Not written yet: the tables have no rows, so every call only points the label pair.
+#include "frame/scene.h"
 
-void Game::Plaza() {}
+namespace {
+using namespace scene;
+
+const Row kPlazaRows[] = {
+    {.shows = nothing()},
+};
+}  // namespace
+
+const scene::Scene tables::kPlaza{"plaza", &screens::kPlazaScene, &Game::image_plaza, kPlazaRows};
+
+void Game::Plaza() { scene::run(*this, tables::kPlaza); }
