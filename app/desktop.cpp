@@ -59,6 +59,12 @@ DesktopApp::DesktopApp(DesktopOptions options)
     // CORVANE_NETWORK=none|carrier|lan plays as if the machine were so connected.
     if (const char* forced = std::getenv("CORVANE_NETWORK"))
         if (const auto value = platform::parse_reachability(forced)) network_.force(*value);
+    // Rasterised pictures are kept in the user's cache folder; a game given its own data folder
+    // (tests, benchmarks, a second player) keeps them there instead, beside its save.
+    if (const char* forced = std::getenv("CORVANE_ART_CACHE"); forced && *forced) art_cache_dir_ = forced;
+    else if (!options_.data_dir.empty()) art_cache_dir_ = options_.data_dir + "/cache/art";
+    else if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) art_cache_dir_ = std::string(xdg) + "/corvane/art";
+    else if (const char* home = std::getenv("HOME"); home && *home) art_cache_dir_ = std::string(home) + "/.cache/corvane/art";
     if (options_.data_dir.empty()) {
         // The platform's folder for the user's data (~/.local/share/corvane on Linux).
         if (char* pref = SDL_GetPrefPath("", "corvane")) {
@@ -109,6 +115,11 @@ int DesktopApp::run() {
     window.height = options_.height;
     window.fullscreen = options_.fullscreen;
     window.art_dir = options_.content_dir + "/art";
+    window.art_cache_dir = art_cache_dir_;
+#ifdef CORVANE_BAKED_ART_DIR
+    // The first screens' pictures at the usual window sizes, baked by the build.
+    window.baked_art = {CORVANE_BAKED_ART_DIR};
+#endif
     if (!desktop_.open(window)) return 1;
 
     // The first frame: the loading screen, before the font or any content is at hand.
@@ -150,6 +161,7 @@ void DesktopApp::load_scene(int index) {
     bind_scene(*game_, content_->layout, *stage_);
     suspended_ = false;
     first_screen_reported_ = false;
+    first_complete_reported_ = false;
     game_->Begin();
 }
 
@@ -184,12 +196,16 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
     const bool art_arrived = desktop_.art().collect();
     const bool advert_changed = ad_screen_.showing() != advert_shown_ || ad_screen_.shown_seconds() != advert_seconds;
     advert_shown_ = ad_screen_.showing();
+    bool complete = false;
     const bool redraw = desktop_.take_redraw() || force || !desktop_.keeps_frame() || !shot.empty() ||
                         stage_.get() != drawn_stage_ || revision != drawn_revision_ || advert_changed || art_arrived;
     if (redraw) {
         desktop_.begin_frame();
         if (ad_screen_.showing()) ad_screen_.draw(desktop_.renderer(), desktop_.letterbox(), desktop_.art(), desktop_.fonts());
-        else if (stage_) desktop_.draw(*stage_);
+        else if (stage_) {
+            desktop_.draw(*stage_);
+            complete = stage_->drew_complete();
+        }
         else sdl::Stage::fill_region(desktop_.renderer(), desktop_.letterbox());
         drawn_stage_ = stage_.get();
         drawn_revision_ = revision;
@@ -205,6 +221,10 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
     if (game_ && !first_screen_reported_) {
         first_screen_reported_ = true;
         report("first_screen");
+    }
+    if (game_ && complete && !first_complete_reported_) {
+        first_complete_reported_ = true;
+        report("first_complete");
     }
 
     // Software rendering has no vertical sync to wait on: keep to 60 frames a second.

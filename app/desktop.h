@@ -116,6 +116,8 @@ private:
     bool alive_ = true;        // the window is open
     bool suspended_ = false;
     bool first_screen_reported_ = false;
+    bool first_complete_reported_ = false;  // the first frame with every picture from its art
+    std::string art_cache_dir_;
     Sint32 next_mark_ = 1, reached_mark_ = 0;
     const void* last_tapped_ = nullptr;  // spec of the control the last tap reached
     std::uint64_t frames_ = 0;

@@ -11,6 +11,7 @@ packages=(
   python3 librsvg2-bin  # baking videos from the art
   ffmpeg libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev  # video
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev  # the desktop window, text and SVG pictures
+  libzstd-dev                                     # rasterised pictures kept on disk between runs
   fonts-dejavu-core                               # the game's typeface (Cyrillic and Latin)
   xvfb xauth                                      # a private X server for the window tests
 )

@@ -130,12 +130,13 @@ bool all_opaque(SDL_Surface* s) {
 
 }  // namespace
 
-Art::Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes)
-    : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes) {}
+Art::Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes,
+         const ArtStore* store)
+    : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes), store_(store) {}
 
 Art::~Art() {
     for (auto& [key, p] : pending_)
-        if (p.surface.valid()) SDL_FreeSurface(p.surface.get());
+        if (p.surface.valid()) SDL_FreeSurface(p.surface.get().surface);
     for (auto& e : entries_) SDL_DestroyTexture(e.texture.texture);
 }
 
@@ -170,7 +171,7 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
         it->second->used = frame_;
         return it->second->texture;
     }
-    SDL_Surface* surface = nullptr;
+    ArtPixels pixels;
     if (exists(file)) {
         if (background_) {
             // Not drawn yet: start it (once) and show nothing of it this frame; collect() puts
@@ -183,10 +184,10 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
             }
             return {};
         } else {
-            surface = load_file(dir_ + "/" + std::string(file), w, h);
+            pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_);
         }
     }
-    return insert(key, file, surface, w, h, kind, by_height);
+    return insert(key, file, pixels, w, h, kind, by_height);
 }
 
 void Art::start_waiting() {
@@ -201,8 +202,8 @@ void Art::start_waiting() {
             pending_.erase(it);
             continue;
         }
-        it->second.surface = std::async(std::launch::async, &Art::load_file, dir_ + "/" + it->second.file, it->second.w,
-                                        it->second.h);
+        it->second.surface = std::async(std::launch::async, &produce_art, dir_, it->second.file,
+                                        it->second.by_height ? 0 : it->second.w, it->second.h, store_);
         ++running_;
     }
 }
@@ -224,20 +225,22 @@ bool Art::collect() {
     return any;
 }
 
-Texture Art::insert(const std::string& key, std::string_view file, SDL_Surface* surface, int w, int h, ArtKind kind,
+Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
                     bool by_height) {
     bool is_placeholder = false;
-    if (!surface) {
+    if (!pixels.surface) {
         if (reported_.insert(std::string(file)).second)
             log_.line("art: " + dir_ + "/" + std::string(file) + (exists(file) ? " cannot be drawn" : " is missing") +
                       "; a placeholder stands in");
         if (by_height) return {};
-        surface = placeholder(file, w, h, kind);
+        pixels.surface = placeholder(file, w, h, kind);
+        if (pixels.surface) pixels.opaque = all_opaque(pixels.surface);
         is_placeholder = true;
     }
-    if (!surface) return {};
+    if (!pixels.surface) return {};
     ++rasterised_;
-    Texture texture = upload(surface, is_placeholder);
+    if (pixels.from_store) ++restored_;
+    Texture texture = upload(pixels, is_placeholder);
     if (!texture) return {};
     const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
     entries_.push_front(Entry{key, texture, bytes, frame_, {}});
@@ -247,20 +250,6 @@ Texture Art::insert(const std::string& key, std::string_view file, SDL_Surface* 
     index_[key] = entries_.begin();
     bytes_ += bytes;
     return texture;
-}
-
-// Runs on worker threads too: nothing here touches the renderer or the cache.
-SDL_Surface* Art::load_file(const std::string& path, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return nullptr;
-    // The sized loader leaves the stream open.
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (s && (s->w <= 0 || s->h <= 0)) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    return s;
 }
 
 SDL_Surface* Art::placeholder(std::string_view name, int w, int h, ArtKind kind) {
@@ -306,17 +295,10 @@ SDL_Surface* Art::placeholder(std::string_view name, int w, int h, ArtKind kind)
     return s;
 }
 
-Texture Art::upload(SDL_Surface* surface, bool is_placeholder) {
-    // In the window's own pixel order a copy is a plain memory copy on the software renderer
-    // instead of a per-pixel conversion.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            SDL_FreeSurface(surface);
-            surface = converted;
-        }
-    }
+Texture Art::upload(const ArtPixels& pixels, bool is_placeholder) {
+    SDL_Surface* surface = pixels.surface;
     Texture t;
-    t.opaque = all_opaque(surface);
+    t.opaque = pixels.opaque;
     t.placeholder = is_placeholder;
     t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     t.w = surface->w;

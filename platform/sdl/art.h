@@ -1,6 +1,7 @@
 // Pictures from SVG files, rasterised by SDL2_image at the size they are shown and kept in a
 // cache that forgets the least recently drawn ones once it outgrows its budget (pictures of
-// screens left behind go first). A missing or unreadable file draws a placeholder, a rounded
+// screens left behind go first). With an ArtStore, a picture rasterised once at a size is read
+// back from disk on later runs instead of being rasterised again. A missing or unreadable file draws a placeholder, a rounded
 // rectangle in a colour hashed from its name, and is logged once; nothing here ever fails the
 // game. Files are looked up only when first drawn, so start-up never waits for the art.
 //
@@ -19,6 +20,7 @@
 #include <unordered_set>
 
 #include "platform/log.h"
+#include "platform/sdl/art_store.h"
 #include "platform/ui.h"
 
 namespace sdl {
@@ -40,7 +42,9 @@ public:
     // Two screens of backgrounds at 1920 x 1080 (the one in view and the one just left).
     static constexpr std::size_t kDefaultBudget = 16u << 20;
 
-    Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget);
+    // `store` (may be null) keeps rasterised pictures between runs; it outlives the Art.
+    Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget,
+        const ArtStore* store = nullptr);
 
     // From now on pictures are rasterised on worker threads: a picture that is not ready yet
     // draws nothing for a frame or two instead of holding the frame up, so a screen shows and
@@ -60,6 +64,8 @@ public:
     // nothing when the file is missing.
     Texture strip(std::string_view file, int h);
     bool exists(std::string_view file);
+    // The file is there and has not failed to draw.
+    bool drawable(std::string_view file) { return exists(file) && !reported_.count(std::string(file)); }
     // Marks a texture handed out earlier as drawn in this frame, without looking it up again;
     // valid while epoch() has not changed since it was handed out.
     void touch(const Texture& t);
@@ -70,6 +76,7 @@ public:
     void end_frame();
     std::size_t bytes() const { return bytes_; }
     int rasterised() const { return rasterised_; }  // pictures drawn from files or placeholders so far
+    int restored() const { return restored_; }      // of those, read back from the store
 
     static std::string picture_file(const platform::Picture& p) {
         return p.list + "/" + std::to_string(p.index) + ".svg";
@@ -85,9 +92,8 @@ private:
         std::list<Entry>::iterator self;
     };
     Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
-    static SDL_Surface* load_file(const std::string& path, int w, int h);
     static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
-    Texture upload(SDL_Surface* surface, bool placeholder);
+    Texture upload(const ArtPixels& pixels, bool placeholder);
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -95,14 +101,15 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1, epoch_ = 0;
-    int rasterised_ = 0;
+    int rasterised_ = 0, restored_ = 0;
+    const ArtStore* store_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, bool> exists_;
     std::unordered_set<std::string> reported_;
     bool background_ = false;
     struct Pending {
-        std::future<SDL_Surface*> surface;  // invalid until started
+        std::future<ArtPixels> surface;  // invalid until started
         std::string file;
         int w, h;
         ArtKind kind;
@@ -115,7 +122,7 @@ private:
     int running_ = 0;
     // Few at a time: each full-screen picture being drawn holds its own buffers.
     static constexpr int kWorkers = 2;
-    Texture insert(const std::string& key, std::string_view file, SDL_Surface* surface, int w, int h, ArtKind kind,
+    Texture insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
                    bool by_height);
 };
 

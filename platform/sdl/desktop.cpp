@@ -2,10 +2,60 @@
 #include "platform/sdl/desktop.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace sdl {
+
+namespace {
+
+// Whether the machine has a GPU that OpenGL could draw with at all: a DRM device, and on X11 a
+// server that lets clients render directly. Without them the only OpenGL is Mesa's software
+// rasteriser, which costs a start a hundred milliseconds and a hundred megabytes and draws no
+// faster than SDL's own software renderer.
+bool may_have_gpu(SDL_Window* window) {
+    bool device = false;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) device = true;
+    }
+    if (!device) return false;
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+        int op = 0, event = 0, error = 0;
+        Display* d = wm.info.x11.display;
+        return XQueryExtension(d, "DRI3", &op, &event, &error) || XQueryExtension(d, "DRI2", &op, &event, &error);
+    }
+    return true;
+}
+
+// The OpenGL renderer string names a software rasteriser (llvmpipe, softpipe, swrast).
+bool drawn_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = get ? reinterpret_cast<const char*>(get(0x1F01 /* GL_RENDERER */)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+SDL_Renderer* software_renderer(SDL_Window* window) {
+    // SDL would otherwise open an OpenGL context just to ask whether to draw its window
+    // through it, which loads the very libraries this choice avoids.
+    if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
 
 Desktop::Desktop(platform::Log& log) : log_(log) {}
 
@@ -41,8 +91,18 @@ bool Desktop::open(const WindowOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // The player's SDL_RENDER_DRIVER is taken as it is. Otherwise a GPU's renderer when there is
+    // a GPU, and SDL's software renderer where OpenGL would only be Mesa's software one.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool choose = !asked || !*asked;
+    if (!choose || may_have_gpu(window_)) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && choose && drawn_in_software(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
+    if (!renderer_) renderer_ = software_renderer(window_);
     if (!renderer_) {
         log_.line(std::string("desktop: no renderer: ") + SDL_GetError());
         return false;
@@ -50,7 +110,8 @@ bool Desktop::open(const WindowOptions& options) {
     SDL_RendererInfo info{};
     keeps_frame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     mark_event_ = SDL_RegisterEvents(1);
-    art_ = std::make_unique<Art>(renderer_, options.art_dir, log_);
+    store_ = std::make_unique<ArtStore>(options.art_cache_dir, options.baked_art);
+    art_ = std::make_unique<Art>(renderer_, options.art_dir, log_, Art::kDefaultBudget, store_.get());
     art_->rasterise_in_background(true);
     return true;
 }

@@ -3,15 +3,17 @@
 // loading screen, screenshots, and real clicks sent into the window's own event queue for the
 // command driver.
 //
-// The renderer is the first SDL offers (GPU when there is one) and falls back to software;
-// SDL_RENDER_DRIVER=software picks software outright (as under Xvfb, together with
-// SDL_FRAMEBUFFER_ACCELERATION=0 so that no GL is loaded at all).
+// The renderer is the GPU's when there is one. Where OpenGL could only be Mesa's software
+// rasteriser (no DRM device, an X server without direct rendering, or a renderer string naming
+// llvmpipe or softpipe) it is SDL's own software renderer, which starts sooner, in a fraction of
+// the memory, and draws no slower; SDL_RENDER_DRIVER set by the player is taken as it is.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/sdl/art.h"
@@ -25,6 +27,8 @@ struct WindowOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     std::string art_dir;  // content/art
+    std::string art_cache_dir;             // rasterised pictures kept between runs; empty: none
+    std::vector<std::string> baked_art;    // read-only folders of pictures baked by the build
 };
 
 // What the window's events mean to the app.
@@ -95,6 +99,7 @@ private:
     bool keeps_frame_ = false;
     bool redraw_ = true;
     Letterbox box_;
+    std::unique_ptr<ArtStore> store_;
     std::unique_ptr<Art> art_;
     std::unique_ptr<Fonts> fonts_;
     TextCache title_;

@@ -144,8 +144,8 @@ Texture frame_for(ArtCache& cache, Art& art, const char* file, int w, int h, Art
         art.touch(cache.texture);
         return cache.texture;
     }
-    Texture t = art.strip(file, h);
-    if (!t) t = art.fit(file, w, h, kind);
+    // (A frame still being drawn is not asked for again as a placeholder in the meantime.)
+    Texture t = art.drawable(file) ? art.strip(file, h) : art.fit(file, w, h, kind);
     cache.texture = t;
     cache.w = w;
     cache.h = h;
@@ -320,9 +320,11 @@ SButton* Stage::hit(float ux, float uy) const {
 }
 
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    complete_ = true;
     ScreenNode* n = in_view();
     if (n) draw_node(*n, r, box, art, fonts);
     else fill_region(r, box);
+    complete_ = complete_ && n;
 }
 
 void Stage::fill_region(SDL_Renderer* r, const Letterbox& box) {
@@ -336,6 +338,8 @@ void Stage::fill_region(SDL_Renderer* r, const Letterbox& box) {
 void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     const float fade = n.look.opacity;
     if (fade <= 0) {
+        // Faded out: none of its pictures is on view yet.
+        complete_ = false;
         fill_region(r, box);
         return;
     }
@@ -361,8 +365,14 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     // not cover the region whole: clearing costs as much as copying the background itself.
     const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};
     const auto [bw, bh] = rest_px(whole);
-    const Texture background =
-        playing || n.background_file.empty() ? Texture{} : art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background);
+    // Every picture asked for below is either at hand from its art or makes the frame incomplete.
+    auto seen = [this](const Texture& t) {
+        if (!t || t.placeholder) complete_ = false;
+        return t;
+    };
+    const Texture background = playing || n.background_file.empty()
+                                   ? Texture{}
+                                   : seen(art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background));
     if (!(background.opaque && fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1 && background.w == bw &&
           background.h == bh))
         fill_region(r, box);
@@ -372,12 +382,12 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         const float o = fade * i->look.opacity;
         if (i->file().empty() || o <= 0) continue;
         const auto [w, h] = rest_px(i->spec.rect);
-        draw_fitted(r, art_for(i->art, art, i->file(), w, h, ArtKind::Picture), w, on_screen(i->spec.rect, i->look), o);
+        draw_fitted(r, seen(art_for(i->art, art, i->file(), w, h, ArtKind::Picture)), w, on_screen(i->spec.rect, i->look), o);
     }
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox), w,
+        draw_frame(r, seen(frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox)), w,
                    on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
     }
 
@@ -404,8 +414,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         draw_frame(r,
-                   on ? frame_for(b->frame, art, "ui/button.svg", w, h, ArtKind::Frame)
-                      : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled),
+                   seen(on ? frame_for(b->frame, art, "ui/button.svg", w, h, ArtKind::Frame)
+                           : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled)),
                    w, dst, o, tint);
         if (!b->picture_file.empty()) {
             // Clear of the frame's rounded corners.
@@ -413,7 +423,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
             const Rect in{b->spec.rect.x + inset, b->spec.rect.y + inset, b->spec.rect.w - 2 * inset,
                           b->spec.rect.h - 2 * inset};
             const auto [pw, ph] = rest_px(in);
-            draw_fitted(r, art_for(b->picture, art, b->picture_file, pw, ph, ArtKind::Picture), pw,
+            draw_fitted(r, seen(art_for(b->picture, art, b->picture_file, pw, ph, ArtKind::Picture)), pw,
                         on_screen(in, b->look), content, tint);
         }
         if (!b->spec.caption.empty()) {

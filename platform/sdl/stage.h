@@ -210,6 +210,9 @@ public:
 
     // Draws the screen in view; textures come from art and fonts.
     void draw(SDL_Renderer* renderer, const Letterbox& box, Art& art, Fonts& fonts);
+    // Whether the last draw showed every picture from its own art: none still being drawn,
+    // none a placeholder.
+    bool drew_complete() const { return complete_; }
 
     // The topmost enabled button of the screen in view under a point in screen units.
     SButton* hit(float ux, float uy) const;
@@ -253,6 +256,7 @@ private:
     std::vector<std::unique_ptr<SVideo>> videos_;
     std::unique_ptr<platform::AudioSource> music_;
     Sound* sound_ = nullptr;
+    bool complete_ = false;
 };
 
 }  // namespace sdl

@@ -1,0 +1,183 @@
+#include "platform/sdl/art_store.h"
+
+#include <SDL_image.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace sdl {
+
+namespace {
+
+constexpr char kMagic[8] = {'C', 'V', 'R', 'A', 'R', 'T', '0', '1'};
+constexpr int kLargest = 16384;  // sides beyond this are damage, not pictures
+
+// The header as it lies on disk, little-endian like every machine the game runs on.
+struct Header {
+    char magic[8];
+    std::uint64_t source_hash;
+    std::uint32_t rasteriser;
+    std::int32_t asked_w, asked_h;
+    std::int32_t w, h;
+    std::uint32_t opaque;
+    std::uint64_t packed_bytes;
+    std::uint64_t packed_check;  // hash of the packed bytes as written (zstd checks what they unpack to)
+    std::uint64_t check;         // hash of every field above
+};
+
+std::uint64_t header_check(const Header& h) {
+    return hash_bytes(std::string_view(reinterpret_cast<const char*>(&h), offsetof(Header, check)));
+}
+
+std::uint32_t rasteriser_version() {
+    const SDL_version* v = IMG_Linked_Version();
+    return static_cast<std::uint32_t>(v->major) << 16 | static_cast<std::uint32_t>(v->minor) << 8 | v->patch;
+}
+
+bool read_file(const std::string& path, std::string& out) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) return false;
+    out.clear();
+    char buf[1 << 16];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f.get())) > 0;) out.append(buf, n);
+    return !std::ferror(f.get());
+}
+
+bool all_opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        Uint32 all = 0xff000000u;
+        for (int x = 0; x < s->w; ++x) all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t hash_bytes(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+ArtStore::ArtStore(std::string dir, std::vector<std::string> baked) : dir_(std::move(dir)), baked_(std::move(baked)) {}
+
+std::string ArtStore::entry_name(const ArtRequest& r) {
+    std::string name = r.name;
+    for (char& c : name)
+        if (c == '/') c = '~';
+    name += r.w > 0 ? "@" + std::to_string(r.w) + "x" + std::to_string(r.h) : "@h" + std::to_string(r.h);
+    return name + ".art";
+}
+
+ArtPixels ArtStore::load(const ArtRequest& request) const {
+    if (!dir_.empty())
+        if (ArtPixels p = load_from(dir_, request); p.surface) return p;
+    for (const auto& d : baked_)
+        if (ArtPixels p = load_from(d, request); p.surface) return p;
+    return {};
+}
+
+ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request) const {
+    std::string bytes;
+    if (!read_file(dir + "/" + entry_name(request), bytes) || bytes.size() < sizeof(Header)) return {};
+    Header h;
+    std::memcpy(&h, bytes.data(), sizeof h);
+    // Stale (another source, size or rasteriser) or damaged: either way not this picture.
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.check != header_check(h) || h.source_hash != request.source_hash ||
+        h.rasteriser != rasteriser_version() || h.asked_w != request.w || h.asked_h != request.h || h.w <= 0 ||
+        h.h <= 0 || h.w > kLargest || h.h > kLargest || h.packed_bytes != bytes.size() - sizeof h)
+        return {};
+    const std::size_t size = static_cast<std::size_t>(h.w) * h.h * 4;
+    const char* packed = bytes.data() + sizeof h;
+    if (hash_bytes(std::string_view(packed, h.packed_bytes)) != h.packed_check) return {};
+    if (ZSTD_getFrameContentSize(packed, h.packed_bytes) != size) return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    // The frame's checksum is verified as it is unpacked: a flipped bit anywhere fails here.
+    const std::size_t got = ZSTD_decompress(s->pixels, size, packed, h.packed_bytes);
+    if (ZSTD_isError(got) || got != size || s->pitch != h.w * 4) {
+        SDL_FreeSurface(s);
+        return {};
+    }
+    return {s, h.opaque != 0, true};
+}
+
+void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
+    const SDL_Surface* s = pixels.surface;
+    if (dir_.empty() || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->pitch != s->w * 4) return;
+    const std::size_t size = static_cast<std::size_t>(s->w) * s->h * 4;
+    std::string out(sizeof(Header) + ZSTD_compressBound(size), '\0');
+    std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+    if (!ctx) return;
+    // The fastest level: pictures are written once per size and read at every start.
+    ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, 1);
+    ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_checksumFlag, 1);
+    const std::size_t packed =
+        ZSTD_compress2(ctx.get(), out.data() + sizeof(Header), out.size() - sizeof(Header), s->pixels, size);
+    if (ZSTD_isError(packed)) return;
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.source_hash = request.source_hash;
+    h.rasteriser = rasteriser_version();
+    h.asked_w = request.w;
+    h.asked_h = request.h;
+    h.w = s->w;
+    h.h = s->h;
+    h.opaque = pixels.opaque ? 1 : 0;
+    h.packed_bytes = packed;
+    h.packed_check = hash_bytes(std::string_view(out.data() + sizeof(Header), packed));
+    h.check = header_check(h);
+    std::memcpy(out.data(), &h, sizeof h);
+    out.resize(sizeof h + packed);
+
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    const std::string final_path = dir_ + "/" + entry_name(request);
+    const std::string temp = final_path + ".tmp" + std::to_string(::getpid()) + "-" +
+                             std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return;
+    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (std::fclose(f) == 0 && written && std::rename(temp.c_str(), final_path.c_str()) == 0) return;
+    std::remove(temp.c_str());
+}
+
+ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store) {
+    std::string source;
+    if (!read_file(art_dir + "/" + name, source)) return {};
+    const ArtRequest request{name, hash_bytes(source), w, h};
+    if (store)
+        if (ArtPixels p = store->load(request); p.surface) return p;
+    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+    if (!rw) return {};
+    // The sized loader leaves the stream open.
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!s) return {};
+    if (s->w <= 0 || s->h <= 0) {
+        SDL_FreeSurface(s);
+        return {};
+    }
+    // In the window's own pixel order a copy is a plain memory copy on the software renderer
+    // instead of a per-pixel conversion; converted here, off the main thread.
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!converted) return {};
+        s = converted;
+    }
+    ArtPixels p{s, all_opaque(s), false};
+    if (store) store->save(request, p);
+    return p;
+}
+
+}  // namespace sdl

@@ -1,0 +1,69 @@
+// Rasterised pictures kept on disk between runs, so that a screen shown before (or baked by the
+// build) comes back in milliseconds instead of the tenth of a second or more that rasterising a
+// full-screen SVG costs.
+//
+// An entry is one file per picture and size: a small header (the hash of the SVG's bytes, the
+// size asked for, the rasteriser's version, the picture's own size) and its ARGB pixels as one
+// zstd frame with a checksum. Anything that does not match what is asked for now (another
+// source, another size, another rasteriser) is stale; anything that cannot be read whole and
+// checked is damaged. Both are ignored, never shown, and the picture is rasterised again and
+// written over them. Writes go to a temporary file renamed into place, so a reader never sees
+// half an entry. Every call is safe from any thread: nothing here touches the renderer.
+//
+// Depends on SDL2 (surfaces), SDL2_image (the rasteriser and its version) and zstd.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sdl {
+
+// What a picture is asked for as: the source's bytes, and the box it is fitted in (w x h), or
+// a height only (w = 0) for UI frames that keep their own aspect ratio.
+struct ArtRequest {
+    std::string name;  // relative to the art folder: "velko/2.svg"
+    std::uint64_t source_hash = 0;
+    int w = 0, h = 0;
+};
+
+// A rasterised picture ready for a texture: ARGB8888, and whether it has no transparent pixel.
+struct ArtPixels {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    bool from_store = false;  // read back from disk rather than rasterised
+};
+
+class ArtStore {
+public:
+    // Entries are read from `dir` and then from each of `baked` (read-only, made by the build),
+    // and written to `dir`. An empty `dir` reads and writes nothing there.
+    explicit ArtStore(std::string dir, std::vector<std::string> baked = {});
+
+    // The entry for the request, or nothing when there is none or it is stale or damaged.
+    ArtPixels load(const ArtRequest& request) const;
+    // Best effort: a full disk or a read-only folder only means the next run rasterises again.
+    void save(const ArtRequest& request, const ArtPixels& pixels) const;
+
+    // The file an entry lives in, below a store's folder.
+    static std::string entry_name(const ArtRequest& request);
+    const std::string& dir() const { return dir_; }
+
+private:
+    ArtPixels load_from(const std::string& dir, const ArtRequest& request) const;
+    std::string dir_;
+    std::vector<std::string> baked_;
+};
+
+// 64-bit FNV-1a of a file's bytes.
+std::uint64_t hash_bytes(std::string_view bytes);
+
+// Reads the source, then takes it from the store or rasterises it (and stores it): the whole
+// work of one picture, done on a worker thread. `store` may be null. Nothing when the source
+// cannot be read or drawn.
+ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store);
+
+}  // namespace sdl
