@@ -23,9 +23,11 @@ std::uint64_t steady_ns() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
-double process_cpu_ms() {
+// The main thread's CPU time: what a frame costs, without the pictures being drawn meanwhile
+// on the workers.
+double frame_cpu_ms() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -178,7 +180,7 @@ void DesktopApp::loading_frame(float progress) {
 }
 
 void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot_error, bool force) {
-    const double cpu0 = process_cpu_ms();
+    const double cpu0 = frame_cpu_ms();
     const std::uint64_t now = steady_ns();
     if (seconds < 0) seconds = std::min(kLongestFrame, (now - last_frame_ns_) / 1e9f);
     last_frame_ns_ = now;
@@ -217,7 +219,7 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
     }
     desktop_.present();
     ++frames_;
-    last_frame_cpu_ms_ = process_cpu_ms() - cpu0;
+    last_frame_cpu_ms_ = frame_cpu_ms() - cpu0;
     if (game_ && !first_screen_reported_) {
         first_screen_reported_ = true;
         report("first_screen");

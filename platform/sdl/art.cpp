@@ -184,7 +184,7 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
             }
             return {};
         } else {
-            pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_);
+            pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_, kind == ArtKind::Background);
         }
     }
     return insert(key, file, pixels, w, h, kind, by_height);
@@ -203,7 +203,8 @@ void Art::start_waiting() {
             continue;
         }
         it->second.surface = std::async(std::launch::async, &produce_art, dir_, it->second.file,
-                                        it->second.by_height ? 0 : it->second.w, it->second.h, store_);
+                                        it->second.by_height ? 0 : it->second.w, it->second.h, store_,
+                                        it->second.kind == ArtKind::Background);
         ++running_;
     }
 }
@@ -300,7 +301,14 @@ Texture Art::upload(const ArtPixels& pixels, bool is_placeholder) {
     Texture t;
     t.opaque = pixels.opaque;
     t.placeholder = is_placeholder;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // An opaque picture becomes a texture without an alpha channel: the software renderer then
+    // fades it (a screen's fade, a clip's opacity) on its fast path, many times quicker than
+    // blending every pixel's own alpha.
+    SDL_Surface* view = t.opaque ? SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                                       surface->pitch, SDL_PIXELFORMAT_RGB888)
+                                 : nullptr;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, view ? view : surface);
+    if (view) SDL_FreeSurface(view);
     t.w = surface->w;
     t.h = surface->h;
     SDL_FreeSurface(surface);

@@ -151,7 +151,39 @@ void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
     std::remove(temp.c_str());
 }
 
-ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store) {
+namespace {
+
+// Every pixel over black: what the stage shows when it draws a background over the black it
+// fills the region with first, now without blending.
+void lay_on_black(ArtPixels& p) {
+    if (p.opaque) return;
+    SDL_Surface* s = p.surface;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 c = row[x], a = c >> 24;
+            if (a == 255) continue;
+            auto ch = [&](int shift) { return (((c >> shift) & 255) * a + 127) / 255 << shift; };
+            row[x] = 0xff000000u | ch(16) | ch(8) | ch(0);
+        }
+    }
+    p.opaque = true;
+}
+
+ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store);
+
+}  // namespace
+
+ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
+                      bool on_black) {
+    ArtPixels p = produce(art_dir, name, w, h, store);
+    if (p.surface && on_black) lay_on_black(p);
+    return p;
+}
+
+namespace {
+
+ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store) {
     std::string source;
     if (!read_file(art_dir + "/" + name, source)) return {};
     const ArtRequest request{name, hash_bytes(source), w, h};
@@ -179,5 +211,7 @@ ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w
     if (store) store->save(request, p);
     return p;
 }
+
+}  // namespace
 
 }  // namespace sdl

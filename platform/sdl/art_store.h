@@ -63,7 +63,9 @@ std::uint64_t hash_bytes(std::string_view bytes);
 
 // Reads the source, then takes it from the store or rasterises it (and stores it): the whole
 // work of one picture, done on a worker thread. `store` may be null. Nothing when the source
-// cannot be read or drawn.
-ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store);
+// cannot be read or drawn. A background (`on_black`) is laid on black, as it is always shown,
+// so that its soft edge costs no blending.
+ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
+                      bool on_black = false);
 
 }  // namespace sdl

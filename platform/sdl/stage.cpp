@@ -2,6 +2,7 @@
 #include "platform/sdl/stage.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "platform/ffmpeg/video_decoder.h"
 #include "platform/sdl/advert_screen.h"
@@ -68,8 +69,14 @@ void draw_fitted(SDL_Renderer* r, const Texture& tex, int rest_w, const PixelRec
     if (!tex || rest_w <= 0) return;
     const float s = box.w / static_cast<float>(rest_w);
     const float w = tex.w * s, h = tex.h * s;
-    blit(r, tex.texture, tex.opaque, nullptr, snap(box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h), opacity,
-         tint);
+    SDL_Rect dst = snap(box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h);
+    // At rest a picture is copied at its own size: a pixel more or less from rounding would
+    // send the whole copy through the renderer's stretching path.
+    if (std::fabs(s - 1) < 1e-4f) {
+        dst.w = tex.w;
+        dst.h = tex.h;
+    }
+    blit(r, tex.texture, tex.opaque, nullptr, dst, opacity, tint);
 }
 
 // A UI frame from the artist's SVG, drawn at the box's height and stretched in the middle
@@ -153,10 +160,51 @@ Texture frame_for(ArtCache& cache, Art& art, const char* file, int w, int h, Art
     return t;
 }
 
-void draw_frame(SDL_Renderer* r, const Texture& t, int rest_w, const PixelRect& dst, float opacity, SDL_Color tint) {
+// A UI frame: its slices laid out at the box's size at rest once, then copied whole.
+void draw_frame(SDL_Renderer* r, ArtCache& cache, const Texture& t, int rest_w, int rest_h, const PixelRect& dst,
+                float opacity, SDL_Color tint) {
     if (!t) return;
-    if (t.placeholder) draw_fitted(r, t, rest_w, dst, opacity, tint);
-    else draw_sliced(r, t, dst, opacity, tint);
+    if (t.placeholder) {
+        draw_fitted(r, t, rest_w, dst, opacity, tint);
+        return;
+    }
+    if (!cache.sliced || cache.sliced_from != t.texture || cache.sliced_w != rest_w || cache.sliced_h != rest_h) {
+        cache.release_sliced();
+        SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rest_w, rest_h);
+        if (!made) {
+            draw_sliced(r, t, dst, opacity, tint);
+            return;
+        }
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        SDL_SetRenderTarget(r, made);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        // The slices' own pixels, alpha and all; blended once, when the whole is drawn.
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(t.texture, 255);
+        SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+        const float s = rest_h / static_cast<float>(t.h);
+        const int cap = std::min(std::min(t.w, t.h) * 35 / 100, static_cast<int>(rest_w / (2 * s)));
+        const float cap_px = cap * s;
+        const SDL_Rect src_l{0, 0, cap, t.h}, src_m{cap, 0, t.w - 2 * cap, t.h}, src_r{t.w - cap, 0, cap, t.h};
+        const SDL_Rect l = snap(0, 0, cap_px, static_cast<float>(rest_h));
+        const SDL_Rect m = snap(cap_px, 0, rest_w - 2 * cap_px, static_cast<float>(rest_h));
+        const SDL_Rect rr = snap(rest_w - cap_px, 0, cap_px, static_cast<float>(rest_h));
+        SDL_RenderCopy(r, t.texture, &src_l, &l);
+        SDL_RenderCopy(r, t.texture, &src_m, &m);
+        SDL_RenderCopy(r, t.texture, &src_r, &rr);
+        SDL_SetRenderTarget(r, before);
+        cache.sliced = made;
+        cache.sliced_from = t.texture;
+        cache.sliced_w = rest_w;
+        cache.sliced_h = rest_h;
+    }
+    Texture whole;
+    whole.texture = cache.sliced;
+    whole.w = rest_w;
+    whole.h = rest_h;
+    draw_fitted(r, whole, rest_w, dst, opacity, tint);
 }
 
 // "list[i]" as the scene writes a picture.
@@ -171,6 +219,7 @@ platform::Picture parse_picture(const std::string& s) {
 void SLabel::set_text(std::string_view text) {
     if (text == text_) return;
     text_.assign(text);
+    ++screen.content;
     ++*screen.revision;
 }
 
@@ -179,12 +228,14 @@ void SImage::set_picture(const platform::Picture& p) {
     picture_ = p;
     file_ = p.empty() ? std::string() : Art::picture_file(p);
     art.invalidate();
+    ++screen.content;
     ++*screen.revision;
 }
 
 void SButton::set_enabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
+    ++screen.content;
     ++*screen.revision;
 }
 
@@ -319,9 +370,22 @@ SButton* Stage::hit(float ux, float uy) const {
     return nullptr;
 }
 
+void ScreenNode::release_composed() {
+    if (layer) SDL_DestroyTexture(layer);
+    layer = nullptr;
+    text_box.release_sliced();
+    for (SButton* b : buttons) {
+        b->frame.release_sliced();
+        b->frame_disabled.release_sliced();
+    }
+}
+
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     complete_ = true;
     ScreenNode* n = in_view();
+    // What was made for the screen just left is let go: only the one in view keeps any.
+    if (drawn_node_ && drawn_node_ != n) drawn_node_->release_composed();
+    drawn_node_ = n;
     if (n) draw_node(*n, r, box, art, fonts);
     else fill_region(r, box);
     complete_ = complete_ && n;
@@ -335,6 +399,27 @@ void Stage::fill_region(SDL_Renderer* r, const Letterbox& box) {
     SDL_RenderFillRect(r, &all);
 }
 
+namespace {
+
+// What a screen's layer was made from: when any of it changes, the layer is made again.
+std::uint64_t mix_in(std::uint64_t h, float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (h ^ bits) * 1099511628211ull;
+}
+std::uint64_t looks_of(const ScreenNode& n) {
+    std::uint64_t h = 14695981039346656037ull;
+    auto add = [&h](const Look& l) {
+        for (float v : {l.opacity, l.x, l.y, l.scale}) h = mix_in(h, v);
+    };
+    for (const SImage* i : n.images) add(i->look);
+    for (const SButton* b : n.buttons) add(b->look);
+    for (const SLabel* l : n.labels) add(l->look);
+    return h;
+}
+
+}  // namespace
+
 void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     const float fade = n.look.opacity;
     if (fade <= 0) {
@@ -343,6 +428,53 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         fill_region(r, box);
         return;
     }
+    bool playing = false;
+    for (const auto& v : videos_) playing = playing || v->is_playing();
+    const bool at_rest = fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1;
+    const PixelRect region = box.region();
+    const int lw = static_cast<int>(std::lround(region.w)), lh = static_cast<int>(std::lround(region.h));
+    const Layer key{n.content, looks_of(n), art.rasterised(), art.epoch(), lw, lh};
+    const bool layer_valid = n.layer && n.layer_key == key;
+    // A video changes every frame, and a screen at rest is drawn as cheaply straight as through
+    // its layer: both are painted directly. A screen that fades, slides or zooms as a whole is
+    // painted once into its layer at rest, and the layer is then faded and moved frame after
+    // frame, on the software renderer's fast paths.
+    if (playing || (at_rest && !layer_valid)) {
+        paint(n, r, box, n.look, fade, art, fonts);
+        return;
+    }
+    if (!layer_valid) {
+        if (!n.layer || n.layer_key.w != lw || n.layer_key.h != lh) {
+            if (n.layer) SDL_DestroyTexture(n.layer);
+            n.layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, lw, lh);
+            if (!n.layer) {
+                paint(n, r, box, n.look, fade, art, fonts);
+                return;
+            }
+        }
+        SDL_Texture* before = SDL_GetRenderTarget(r);
+        SDL_SetRenderTarget(r, n.layer);
+        Letterbox inside = box;
+        inside.left = inside.top = 0;
+        paint(n, r, inside, Look{}, 1, art, fonts);
+        SDL_SetRenderTarget(r, before);
+        n.layer_key = key;
+        n.layer_complete = complete_;
+    }
+    complete_ = n.layer_complete;
+    const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};
+    const PixelRect at = box.to_pixels(through_screen(whole, n.look));
+    SDL_Rect dst = snap(at.x, at.y, at.w, at.h);
+    if (n.look.scale == 1) {
+        dst.w = lw;
+        dst.h = lh;
+    }
+    if (!at_rest) fill_region(r, box);
+    blit(r, n.layer, true, nullptr, dst, fade);
+}
+
+void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Look& screen, float fade, Art& art,
+                  Fonts& fonts) {
     if (!n.captions_found) {
         // A label whose middle lies on a (visible) button is that button's caption: it greys
         // out with it.
@@ -354,7 +486,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         }
     }
     const float k = box.scale;
-    auto on_screen = [&](const Rect& rest, const Look& look) { return box.to_pixels(through_screen(moved(rest, look), n.look)); };
+    auto on_screen = [&](const Rect& rest, const Look& look) { return box.to_pixels(through_screen(moved(rest, look), screen)); };
     auto rest_px = [&](const Rect& rest) { return std::pair{px(rest.w, k), px(rest.h, k)}; };
 
     const SVideo* playing = nullptr;
@@ -373,8 +505,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     const Texture background = playing || n.background_file.empty()
                                    ? Texture{}
                                    : seen(art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background));
-    if (!(background.opaque && fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1 && background.w == bw &&
-          background.h == bh))
+    if (!(background.opaque && fade >= 1 && screen.x == 0 && screen.y == 0 && screen.scale == 1 && background.w >= bw &&
+          background.h >= bh))
         fill_region(r, box);
     draw_fitted(r, background, bw, on_screen(whole, Look{}), fade);
 
@@ -387,7 +519,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, seen(frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox)), w,
+        draw_frame(r, n.text_box, seen(frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox)), w, h,
                    on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
     }
 
@@ -413,10 +545,11 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
                                    : (pressed == b ? SDL_Color{200, 200, 200, 255} : SDL_Color{255, 255, 255, 255});
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
-        draw_frame(r,
-                   seen(on ? frame_for(b->frame, art, "ui/button.svg", w, h, ArtKind::Frame)
-                           : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled)),
-                   w, dst, o, tint);
+        ArtCache& frame = on ? b->frame : b->frame_disabled;
+        draw_frame(r, frame,
+                   seen(on ? frame_for(frame, art, "ui/button.svg", w, h, ArtKind::Frame)
+                           : frame_for(frame, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled)),
+                   w, h, dst, o, tint);
         if (!b->picture_file.empty()) {
             // Clear of the frame's rounded corners.
             const float inset = std::min(b->spec.rect.w, b->spec.rect.h) * 0.08f;

@@ -58,6 +58,19 @@ struct ArtCache {
     int w = 0, h = 0;
     std::uint64_t epoch = ~0ull;
     void invalidate() { epoch = ~0ull; }
+    // A UI frame's slices laid out once at the box's size, so that a frame copies one texture
+    // instead of stretching its middle again; made while its screen is in view.
+    SDL_Texture* sliced = nullptr;
+    SDL_Texture* sliced_from = nullptr;
+    int sliced_w = 0, sliced_h = 0;
+    void release_sliced() {
+        if (sliced) SDL_DestroyTexture(sliced);
+        sliced = sliced_from = nullptr;
+    }
+    ArtCache() = default;
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+    ~ArtCache() { release_sliced(); }
 };
 
 class SLabel : public platform::Label {
@@ -174,6 +187,15 @@ private:
     float volume_;
 };
 
+// What a screen's layer was painted from.
+struct Layer {
+    std::uint64_t content = ~0ull, looks = 0;
+    int pictures = 0;
+    std::uint64_t epoch = 0;
+    int w = 0, h = 0;
+    bool operator==(const Layer&) const = default;
+};
+
 // One screen of the layout with what lies on it.
 struct ScreenNode {
     const platform::ScreenSpec* spec = nullptr;
@@ -187,6 +209,16 @@ struct ScreenNode {
     ArtCache background, text_box;
     platform::Rect text_box_rect;  // behind the dialogue labels; empty when none
     bool captions_found = false;
+    std::uint64_t content = 0;  // counts changes of text, pictures and states on this screen
+    // Everything on the screen painted at rest, faded and moved whole while the screen is.
+    SDL_Texture* layer = nullptr;
+    Layer layer_key;
+    bool layer_complete = false;
+    // Lets go of what is made only for the screen in view.
+    void release_composed();
+    ~ScreenNode() {
+        if (layer) SDL_DestroyTexture(layer);
+    }
 };
 
 class Stage : public platform::SceneBuilder {
@@ -226,7 +258,10 @@ public:
     // running clips, the pressed button.
     Revision revision() const { return revision_; }
     void press(SButton* b) {
-        if (b != pressed) ++revision_;
+        if (b == pressed) return;
+        ++revision_;
+        if (pressed) ++pressed->screen.content;
+        if (b) ++b->screen.content;
         pressed = b;
     }
     const SCamera& cam() const { return camera_; }
@@ -241,6 +276,9 @@ public:
 private:
     ScreenNode& node(const platform::ScreenSpec& screen);
     void draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts);
+    // Paints the screen's pictures, text and controls, the screen as a whole seen with `screen`.
+    void paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Look& screen, float fade, Art& art,
+               Fonts& fonts);
 
 
     const platform::SceneLayout& layout_;
@@ -257,6 +295,7 @@ private:
     std::unique_ptr<platform::AudioSource> music_;
     Sound* sound_ = nullptr;
     bool complete_ = false;
+    ScreenNode* drawn_node_ = nullptr;  // the screen the last draw showed
 };
 
 }  // namespace sdl
