@@ -1,6 +1,6 @@
-// Plays one video the way the game's video screen does (decoder thread, pictures taken at their
-// time, uploaded to a streaming texture and drawn at 60 frames a second on SDL's software
-// renderer, offscreen) and reports, as one JSON line: the CPU time the process spent per second
+// Plays one video the way the game's video screen does (decoder thread converting pictures to
+// RGB, pictures taken at their time, uploaded to a streaming texture and scaled to the window on
+// SDL's software renderer, offscreen, checked 60 times a second) and reports, as one JSON line: the CPU time the process spent per second
 // of video, and how late pictures reached the screen.
 #include <SDL.h>
 
@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: corvane_bench_video FILE.webm [--decode-only]\n");
         return 64;
     }
-    // --decode-only: the decoder's share alone, without uploading and drawing.
+    // --decode-only: the decoder's share alone, without converting, uploading and drawing.
     const bool draw = !(argc > 2 && std::string(argv[2]) == "--decode-only");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game scales
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& info = video->info();
+    if (draw) video->want_rgb();
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, info.width, info.height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, info.width, info.height);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     std::vector<double> late;
     std::vector<int16_t> sound(4096);
     const double start = now_s();
@@ -63,12 +66,11 @@ int main(int argc, char** argv) {
             late.push_back(t - p->pts);
             last_pts = p->pts;
             if (draw) {
-                SDL_UpdateYUVTexture(texture, nullptr, p->y.data(), p->y_pitch, p->u.data(), p->uv_pitch, p->v.data(),
-                                     p->uv_pitch);
-                SDL_RenderClear(renderer);
+                SDL_UpdateTexture(texture, nullptr, p->rgb.data(), p->rgb_pitch);
                 SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 SDL_RenderPresent(renderer);
             }
+            video->recycle(std::move(p));
         }
         while (video->read_audio(sound.data(), sound.size()) == sound.size()) {
         }  // the sound device's share of the work

@@ -40,6 +40,8 @@ public:
     std::size_t read_audio(int16_t* out, std::size_t values) override;
     bool finished(double t) const override;
     std::string error() const override;
+    void want_rgb() override;
+    void recycle(std::unique_ptr<Picture420> picture) override;
 
     struct State;
 
@@ -67,6 +69,8 @@ struct FfmpegDecoder::State {
     std::deque<std::unique_ptr<Picture420>> pictures;
     std::deque<int16_t> samples;
     double last_pts = -1;  // of the newest picture handed out
+    bool rgb = false;      // pictures are converted to RGB here
+    std::vector<std::unique_ptr<Picture420>> spare;  // handed back, to be filled again
     bool done = false;     // the decoder reached the end (or an error)
     bool stop = false;
     std::string error;
@@ -149,11 +153,43 @@ void FfmpegDecoder::run() {
     std::string failure;
 
     auto push_picture = [&](AVFrame* f) -> bool {
-        auto p = std::make_unique<Picture420>();
+        std::unique_ptr<Picture420> p;
+        bool rgb = false;
+        {
+            std::lock_guard lock(s.mutex);
+            rgb = s.rgb;
+            if (!s.spare.empty()) {
+                p = std::move(s.spare.back());
+                s.spare.pop_back();
+            }
+        }
+        if (!p) p = std::make_unique<Picture420>();
         p->width = f->width;
         p->height = f->height;
         const int64_t ts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
         p->pts = ts == AV_NOPTS_VALUE ? 0 : static_cast<double>(ts) * s.time_base;
+        if (rgb) {
+            p->y.clear();
+            p->u.clear();
+            p->v.clear();
+            p->rgb_pitch = f->width * 4;
+            p->rgb.resize(static_cast<std::size_t>(p->rgb_pitch) * f->height);
+            s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
+                                         f->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            if (!s.sws) {
+                failure = "cannot convert the picture format";
+                return false;
+            }
+            uint8_t* dst[4] = {p->rgb.data(), nullptr, nullptr, nullptr};
+            int pitch[4] = {p->rgb_pitch, 0, 0, 0};
+            sws_scale(s.sws, f->data, f->linesize, 0, f->height, dst, pitch);
+            std::unique_lock lock(s.mutex);
+            s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxPictures; });
+            if (s.stop) return false;
+            s.pictures.push_back(std::move(p));
+            return true;
+        }
+        p->rgb.clear();
         p->y_pitch = f->width;
         p->uv_pitch = (f->width + 1) / 2;
         const int ch = (f->height + 1) / 2;
@@ -240,6 +276,8 @@ std::unique_ptr<Picture420> FfmpegDecoder::picture_at(double t) {
     {
         std::lock_guard lock(s_->mutex);
         while (!s_->pictures.empty() && s_->pictures.front()->pts <= t) {
+            // A picture already late is passed over; its buffers are filled again.
+            if (due && s_->spare.size() < 2) s_->spare.push_back(std::move(due));
             due = std::move(s_->pictures.front());
             s_->pictures.pop_front();
         }
@@ -260,6 +298,17 @@ std::size_t FfmpegDecoder::read_audio(int16_t* out, std::size_t values) {
 bool FfmpegDecoder::finished(double t) const {
     std::lock_guard lock(s_->mutex);
     return s_->done && s_->pictures.empty() && t >= s_->last_pts + info_.frame_duration;
+}
+
+void FfmpegDecoder::want_rgb() {
+    std::lock_guard lock(s_->mutex);
+    s_->rgb = true;
+}
+
+void FfmpegDecoder::recycle(std::unique_ptr<Picture420> picture) {
+    std::lock_guard lock(s_->mutex);
+    // A couple in hand is enough: the queue holds the rest.
+    if (picture && s_->spare.size() < 2) s_->spare.push_back(std::move(picture));
 }
 
 std::string FfmpegDecoder::error() const {

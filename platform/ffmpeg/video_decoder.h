@@ -16,6 +16,9 @@ struct Picture420 {
     double pts = 0;  // seconds from the start
     std::vector<uint8_t> y, u, v;
     int y_pitch = 0, uv_pitch = 0;
+    // Pictures asked for as RGB: 32-bit pixels 0xXXRRGGBB (SDL's RGB888) and no planes.
+    std::vector<uint8_t> rgb;
+    int rgb_pitch = 0;
 };
 
 struct VideoInfo {
@@ -40,6 +43,12 @@ public:
     virtual std::unique_ptr<Picture420> picture_at(double t) = 0;
     // Interleaved stereo samples; returns how many values were written (0 when none are ready).
     virtual std::size_t read_audio(int16_t* out, std::size_t values) = 0;
+    // From the next picture on, pictures come as RGB, converted in the decoding thread: the
+    // player's renderer then only scales them on its plain path, without a YUV conversion of
+    // its own and the full-size surface that takes.
+    virtual void want_rgb() = 0;
+    // A picture done with, whose buffers the decoder may fill again.
+    virtual void recycle(std::unique_ptr<Picture420> picture) = 0;
     // Every picture has been handed out and the last one's time is over.
     virtual bool finished(double t) const = 0;
     // A decoding error in the middle of the file ends it early; empty when none happened.

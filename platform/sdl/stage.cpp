@@ -608,6 +608,9 @@ void SVideo::play() {
         reported_ = true;
         return;
     }
+    // Converted to RGB by the decoder: scaling RGB is the software renderer's plain path, and
+    // spares it a YUV surface of its own at the screen's size.
+    decoder_->want_rgb();
     if (sound_) sound_->attach(decoder_.get());
     started_ns_ = now_ns();
 }
@@ -642,24 +645,27 @@ void SVideo::advance() {
 
 void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
     if (pending_) {
-        if (!texture_ || tex_w_ != pending_->width || tex_h_ != pending_->height) {
+        const bool rgb = !pending_->rgb.empty();
+        if (!texture_ || tex_w_ != pending_->width || tex_h_ != pending_->height || tex_rgb_ != rgb) {
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, pending_->width,
-                                         pending_->height);
+            texture_ = SDL_CreateTexture(r, rgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_IYUV,
+                                         SDL_TEXTUREACCESS_STREAMING, pending_->width, pending_->height);
             tex_w_ = pending_->width;
             tex_h_ = pending_->height;
+            tex_rgb_ = rgb;
         }
-        if (texture_)
+        if (texture_ && rgb) SDL_UpdateTexture(texture_, nullptr, pending_->rgb.data(), pending_->rgb_pitch);
+        else if (texture_)
             SDL_UpdateYUVTexture(texture_, nullptr, pending_->y.data(), pending_->y_pitch, pending_->u.data(),
                                  pending_->uv_pitch, pending_->v.data(), pending_->uv_pitch);
+        if (decoder_) decoder_->recycle(std::move(pending_));
         pending_.reset();
     }
     if (!texture_ || !playing_ || !decoder_) return;
     // Fitted, keeping the video's aspect ratio.
     const float k = std::min(box.w / tex_w_, box.h / tex_h_);
-    const SDL_FRect dst{box.x + (box.w - tex_w_ * k) / 2, box.y + (box.h - tex_h_ * k) / 2, tex_w_ * k, tex_h_ * k};
-    SDL_SetTextureAlphaMod(texture_, static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)));
-    SDL_RenderCopyF(r, texture_, nullptr, &dst);
+    const SDL_Rect dst = snap(box.x + (box.w - tex_w_ * k) / 2, box.y + (box.h - tex_h_ * k) / 2, tex_w_ * k, tex_h_ * k);
+    blit(r, texture_, true, nullptr, dst, opacity);
 }
 
 void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {

@@ -172,6 +172,7 @@ private:
     std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet uploaded
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;
+    bool tex_rgb_ = false;
     std::uint64_t started_ns_ = 0;
 };
 
