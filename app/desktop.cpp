@@ -1,8 +1,9 @@
 #include "app/desktop.h"
 
+#include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +97,12 @@ void DesktopApp::report(const char* what) {
 }
 
 int DesktopApp::run() {
+    // Pictures are made and dropped in buffers of megabytes on several threads. Left to itself
+    // the allocator raises its threshold for mapping such buffers to the largest one freed and
+    // keeps one heap per thread, so freed pictures stay resident: buffers beyond a few hundred
+    // kilobytes are mapped and unmapped, and two heaps serve every thread.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     // The font lookup and the content are read beside the window's start, not after it: the
     // first screen then waits only for the slower of the two.
     auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace sdl {
@@ -189,6 +190,11 @@ ArtPixels produce(const std::string& art_dir, const std::string& name, int w, in
     const ArtRequest request{name, hash_bytes(source), w, h};
     if (store)
         if (ArtPixels p = store->load(request); p.surface) return p;
+    // A full-screen picture holds tens of megabytes while it is rasterised and converted: one at
+    // a time, however many workers there are; smaller ones go on beside it.
+    static std::mutex one_large;
+    std::unique_lock<std::mutex> large(one_large, std::defer_lock);
+    if (static_cast<long>(w) * h >= 1'000'000) large.lock();
     SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
     if (!rw) return {};
     // The sized loader leaves the stream open.
