@@ -8,10 +8,12 @@
 
 namespace {
 
-// The real content with the trial's script added.
+// The real content with the trial's script in place of every scene's words: the chapter that
+// the duel routing calls back then stays silent, and only the trial speaks.
 const LoadedContent& trial_content() {
     static const LoadedContent content = [] {
         LoadedContent c = real_content();
+        c.words.branches.clear();
         const auto line = [](const char* speaker, const std::string& what) {
             return ScriptLine{speaker, {"ru " + what, "en " + what, "pt " + what}};
         };

@@ -133,6 +133,7 @@ TEST_F(Results, CloseVideoStopsTheProgressRowsVideoAndMovesItsCounter) {
         game().enemy = c.enemy;
         game().suit_drenn = c.suit;
         counter(c.counter) = c.before;
+        game().next = 0;  // as the chapter's video state left it; the chapter called back shows its step 0
         play_every_video();
         const Save saved = game().sv;
         game().CloseVideo();
@@ -240,6 +241,7 @@ TEST_F(Results, ASecondCloseRepeatsOnlyTheRowsWithoutACounterTest) {
         game().player = c.player;
         game().enemy = c.enemy;
         counter(c.counter) = c.before;
+        game().next = 0;  // as the chapter's video state left it
         play_every_video();
         game().CloseVideo();
         ASSERT_EQ(counter(c.counter), c.after) << c.enemy;
