@@ -1,0 +1,1 @@
+"""The game's pictures, drawn as SVG: tools/make_art.py runs this package."""
