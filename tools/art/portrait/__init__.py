@@ -8,13 +8,13 @@ from __future__ import annotations
 from ..hands import draw_hand
 from ..svg import INK, P, SIL, SIL_RIM, Svg, dark, mix, n, stroke_kw
 from .face import Face
-from .garments import Garments
+from .garments import draw_garment
 from .hair import Hair
 from .look import Geo, Look, face_path
 from .props import Props
 
 
-class Portrait(Face, Garments, Hair, Props):
+class Portrait(Face, Hair, Props):
     """Draws one bust. `sil` turns every fill into the card silhouette and drops details."""
 
     def __init__(self, s: Svg, L: Look, pose: dict, sil=False, rim=False):
@@ -82,4 +82,4 @@ class Portrait(Face, Garments, Hair, Props):
         s, g, L = self.s, self.g, self.L
         garments = L.garments or [{"kind": "shirt", "color": "#e9e0cf"}]
         for gm in garments:
-            getattr(self, "g_" + gm["kind"])(gm)
+            draw_garment(self, gm)
