@@ -5,9 +5,10 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Not on the sheets, since nothing reaches them yet: the chapter scenes' dialogue panels (office,
-# training ground, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
-# the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
+# Not on the sheets, since nothing reaches them yet: the dialogue panels of the chapter scenes
+# inside the town (office, training ground, plaza, shop, gate, road, memorial, errand stall...),
+# the memorial, the hand-sign display and the outcome videos, which only a chapter's duel hands
+# over to. Of the outskirts, the forest, meadow and Drakhal panels are on them.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,22 +81,35 @@ write_script() {
     shoot 20_flowers "flowers"
     run "call Gate_present"
     shoot 21_present_gate "present_gate"
+    # drenn beyond the gate: corran's first challenge, two lines in (the step is put back to 0
+    # by hand, since the challenge only ends in a duel), then his one-line visits
+    run "tap gate4_forest" next
+    shoot 22_forest "forest_scene: drenn and corran"
+    run "set next 0" "call Gate_present" "tap gate4_meadow"
+    shoot 23_meadow "meadow_scene: drenn's visit"
+    run next "tap gate4_drakhal"
+    shoot 24_drakhal "drakhal_scene: drenn's visit"
+    run next
     # the advert button stays disabled without an advert service, so its operation is called
     run "net none" "call Get_money" "call RekloMoneyShow"
-    shoot 22_no_internet "no_internet"
+    shoot 25_no_internet "no_internet"
     run next
-    shoot 23_no_internet_2 "no_internet: second line"
+    shoot 26_no_internet_2 "no_internet: second line"
     run next "net lan"
     # belcor, the fifth card, lives in the past: choosing him opens the past town and its gate
     # (the carousel stands on velko, card 0, since the last offer)
     run "call Choice_Character" "call Choice_right" "call Choice_right" "call Choice_right" "call Choice_right"
-    shoot 24_carousel_belcor "carousel: belcor"
+    shoot 27_carousel_belcor "carousel: belcor"
     # (his home is a scene of its own, not in yet, so the home screen keeps the last hero's face
     # and gets no tile)
     run "call Character" "tap home_leave"
-    shoot 25_past_town "past_town"
+    shoot 28_past_town "past_town"
     run "call Gate_past"
-    shoot 26_past_gate "past_gate"
+    shoot 29_past_gate "past_gate"
+    # and kobal's camp in the old forest, two lines in
+    run "tap gate3_forest" next
+    shoot 30_forest_past "forest_scene: belcor and kobal"
+    run "set next 0"
 }
 
 for lang in rus eng portu; do
