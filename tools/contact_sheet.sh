@@ -5,8 +5,9 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Not on the sheets, since nothing reaches them yet: the chapter scenes' dialogue panels (office,
-# training ground, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
+# The training ground's panel is on them, mid-dialogue in its two chains (belcor's and the three
+# friends'). Not on the sheets, since nothing reaches them yet: the other chapter scenes' dialogue
+# panels (office, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
 # the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
@@ -96,6 +97,14 @@ write_script() {
     shoot 25_past_town "past_town"
     run "call Gate_past"
     shoot 26_past_gate "past_gate"
+    # the training ground in the past: osgar has just strode in on belcor and the two boys (the
+    # opening fade ends before the taps, as a reader's would: a later clip on the entry cuts it)
+    run "call Training" "tap training_mission" "clips end" next next next next next next
+    shoot 27_training_belcor "training_scene: belcor, osgar has come"
+    # the three friends at tarvok's last test, reached through velko's lead-in (four lines)
+    run "set next 0" "set player velko" "set period present" "set quest_velko 10" "set quest_tamsa 10" \
+        "set quest_drenn 10" "call Training_quest" next next next next next next next
+    shoot 28_training_trivex "training_scene: Trivex at the last test"
 }
 
 for lang in rus eng portu; do
