@@ -1,5 +1,6 @@
 // Construction, start-up, and the app's pause and quit: the game's life around its screens.
 #include "frame/game.h"
+#include "frame/ids.h"
 
 #include "frame/advert_units.h"
 
@@ -45,7 +46,7 @@ void Game::Begin() {
     click = 0;
     right = 0;
     opt_vendra = 0;
-    vendra_result = "none";
+    vendra_result = ids::kNone;
 
     auto& storage = services_.storage;
     path = storage.persistent_data_path() + "/" + kSaveFileName;
@@ -75,8 +76,8 @@ void Game::Begin() {
                     this->*std::get<T Game::*>(binding->member) = sv.*member;
                 },
                 f.member);
-        if (lang == "none") Lang();
-        else if (player == "none") Intro();
+        if (lang == ids::kNone) Lang();
+        else if (player == ids::kNone) Intro();
         else Home();
         return;
     }
@@ -85,13 +86,13 @@ void Game::Begin() {
     money = 0;
     vendra_brakko = vendra_corran = vendra_yandel = vendra_marbo = vendra_kobal = 0;
     quest_velko = quest_drenn = quest_tamsa = quest_tarvok = quest_trivex = quest_belcor = 0;
-    status_velko = status_drenn = status_tamsa = status_tarvok = "block";
-    status_belcor = "open";
-    suit_drenn = "none";
+    status_velko = status_drenn = status_tamsa = status_tarvok = ids::kBlock;
+    status_belcor = ids::kOpen;
+    suit_drenn = ids::kNone;
     power_velko = power_drenn = power_tamsa = power_tarvok = power_belcor = 3;
-    faelin_dango = "none";
-    tarvok_condition = "adult";
-    period = "present";
+    faelin_dango = ids::kNone;
+    tarvok_condition = ids::kAdult;
+    period = ids::kPresent;
     Lang();
 }
 
@@ -123,7 +124,7 @@ void Game::play(const ScreenInfo& screen, std::string_view clip) {
 }
 
 const Picture* Game::drenn_look() const {
-    if (suit_drenn == "none") return &drenn[2];
-    if (suit_drenn == "black") return &drenn[4];
+    if (suit_drenn == ids::kNone) return &drenn[2];
+    if (suit_drenn == ids::kBlack) return &drenn[4];
     return nullptr;
 }
