@@ -5,10 +5,11 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Of the chapter scenes, the sheets show the town's errand, gate, endings and shop and the
-# outskirts (forest, meadow, Drakhal); not yet the others' dialogue panels (office, training
-# ground, plaza, memorial...), the memorial, the hand-sign display and the outcome videos, which
-# only a chapter's duel hands over to.
+# Of the chapter scenes, the sheets show the town's errand, gate, endings and shop, the
+# training ground in its two chains (belcor's and the three friends'), and the outskirts
+# (forest, meadow, Drakhal); not yet the others' dialogue panels (office, plaza, memorial...),
+# the memorial, the hand-sign display and the outcome videos, which only a chapter's duel hands
+# over to.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -140,6 +141,15 @@ write_script() {
     # the shop, for drenn without his coat
     run "set player drenn" "call Corvane_period" "tap town4_shop" next
     shoot 35_shop_scene "shop_scene: the coat"
+    # the training ground in the past: osgar has just strode in on belcor and the two boys (the
+    # opening fade ends before the taps, as a reader's would: a later clip on the entry cuts it)
+    run "set next 0" "set player belcor" "set period past" "set quest_belcor 0" "call Corvane_period" \
+        "tap town3_training" "tap training_mission" "clips end" next next next next next next
+    shoot 36_training_belcor "training_scene: belcor, osgar has come"
+    # the three friends at tarvok's last test, reached through velko's lead-in (four lines)
+    run "set next 0" "set player velko" "set period present" "set quest_velko 10" "set quest_tamsa 10" \
+        "set quest_drenn 10" "set quest_trivex 0" "call Training_quest" next next next next next next next
+    shoot 37_training_trivex "training_scene: Trivex at the last test"
 }
 
 for lang in rus eng portu; do
