@@ -5,9 +5,9 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Not on the sheets, since nothing reaches them yet: the chapter scenes' dialogue panels (office,
-# training ground, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
-# the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
+# The town's office, Brothwick, plaza and memorial panels are shot mid-dialogue at the end. Not
+# on the sheets yet: the other chapter scenes' panels (training ground, shop, outskirts, gate,
+# road, errand stall...), the memorial screen, the hand-sign display and the outcome videos.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -96,6 +96,21 @@ write_script() {
     shoot 25_past_town "past_town"
     run "call Gate_past"
     shoot 26_past_gate "past_gate"
+    # The town's chapter scenes, each entered at the value its story waits at and shot
+    # mid-dialogue (the state is set directly: the chapters before them are not all in yet); the
+    # opening fade ends before the taps, as it would for a player reading the first line
+    run "set period present" "set player velko" "set quest_velko 1" "call Eldrun_quest" "clips end"
+    for _ in $(seq 7); do run next; done
+    shoot 27_office_scene "office_scene: velko and ticco"
+    run "set next 0" "set quest_velko 0" "call Brothwick" "clips end" next
+    shoot 28_brothwick_scene "brothwick_scene: the missing bell"
+    run "set next 0" "set quest_velko 3" "call Plaza" "clips end" next next next
+    shoot 29_plaza_scene "plaza_scene: hadrel takes the stage"
+    run "set next 0" "set player tarvok" "set quest_tarvok 0" "call Memorial_quest" "clips end"
+    for _ in $(seq 11); do run next; done
+    shoot 30_memorial_scene "memorial_scene: the sign row"
+    run "set next 0" "set period past" "set tarvok_condition child" "set quest_tarvok 2" "call Eldrun_quest"
+    shoot 31_office_scene_past "office_scene: the boy and skev"
 }
 
 for lang in rus eng portu; do
