@@ -267,7 +267,8 @@ TEST_F(Hub, LocationsHandOverToTheirScenesWhereTheStoryWaits) {
     game().lang = "eng";
     game().text_eldrun_quest->set_text("");
     game().text_training_quest->set_text("");
-    for (auto [op, location] : {std::pair{&Game::Eldrun, "office"}, std::pair{&Game::Training, "training"}}) {
+    // (the scene may show its own panel; the location screen never shows)
+    for (const auto& [op, location] : {std::pair{&Game::Eldrun, "office"}, std::pair{&Game::Training, "training"}}) {
         park();
         (game().*op)();
         EXPECT_NE(screen(), location);
@@ -293,8 +294,9 @@ TEST_F(Hub, LocationsHandOverToTheirScenesWhereTheStoryWaits) {
     game().quest_tarvok = 0;
     game().image_memorial->set_picture({});
     game().Memorial();
-    EXPECT_TRUE(parked());
+    EXPECT_NE(screen(), "memorial");
     EXPECT_TRUE(game().image_memorial->picture().empty());
+    game().next = 0;
     game().quest_tarvok = 3;
     game().Memorial();
     EXPECT_EQ(screen(), "memorial");

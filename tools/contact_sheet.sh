@@ -5,11 +5,10 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Of the chapter scenes, the sheets show the town's errand, gate, endings and shop, the
-# training ground in its two chains (belcor's and the three friends'), and the outskirts
-# (forest, meadow, Drakhal); not yet the others' dialogue panels (office, plaza, memorial...),
-# the memorial, the hand-sign display and the outcome videos, which only a chapter's duel hands
-# over to.
+# Of the chapter scenes, the sheets show the town's errand, gate, endings, shop, office, Brothwick,
+# plaza and memorial, the training ground in its two chains (belcor's and the three friends'),
+# and the outskirts (forest, meadow, Drakhal); not yet the memorial screen, the hand-sign display
+# and the outcome videos, which only a chapter's duel hands over to.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -150,6 +149,21 @@ write_script() {
     run "set next 0" "set player velko" "set period present" "set quest_velko 10" "set quest_tamsa 10" \
         "set quest_drenn 10" "set quest_trivex 0" "call Training_quest" next next next next next next next
     shoot 37_training_trivex "training_scene: Trivex at the last test"
+    # The town's chapter scenes, each entered at the value its story waits at and shot
+    # mid-dialogue (the state is set directly: the chapters before them are not all in yet); the
+    # opening fade ends before the taps, as it would for a player reading the first line
+    run "set next 0" "set period present" "set player velko" "set quest_velko 1" "call Eldrun_quest" "clips end"
+    for _ in $(seq 7); do run next; done
+    shoot 38_office_scene "office_scene: velko and ticco"
+    run "set next 0" "set quest_velko 0" "call Brothwick" "clips end" next
+    shoot 39_brothwick_scene "brothwick_scene: the missing bell"
+    run "set next 0" "set quest_velko 3" "call Plaza" "clips end" next next next
+    shoot 40_plaza_scene "plaza_scene: hadrel takes the stage"
+    run "set next 0" "set player tarvok" "set quest_tarvok 0" "call Memorial_quest" "clips end"
+    for _ in $(seq 11); do run next; done
+    shoot 41_memorial_scene "memorial_scene: the sign row"
+    run "set next 0" "set period past" "set tarvok_condition child" "set quest_tarvok 2" "call Eldrun_quest"
+    shoot 42_office_scene_past "office_scene: the boy and skev"
 }
 
 for lang in rus eng portu; do
