@@ -168,6 +168,7 @@ TEST_F(Results, CloseVideoStopsTheWantedLevelsVideoAndMovesTheOutcomeOn) {
                 game().suit_drenn = r.suit;
                 counter(std::string("vendra_") + r.target) = stars;
                 game().vendra_result = won ? "success" : "fail";
+                game().next = 0;  // as the chapter's video state left it
                 play_every_video();
                 game().CloseVideo();
                 EXPECT_EQ(stopped_videos(), std::vector<std::string>{expected});
