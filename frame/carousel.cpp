@@ -3,6 +3,7 @@
 
 #include "frame/dialogue.h"
 #include "frame/format.h"
+#include "frame/saturating.h"
 #include "frame/texts.h"
 
 namespace {
@@ -57,12 +58,12 @@ void Game::Choice_Character() {
 }
 
 void Game::Choice_left() {
-    opt = opt == 0 ? 6 : opt - 1;
+    opt = opt == 0 ? 6 : saturating_add(opt, -1);
     Choice_Character();
 }
 
 void Game::Choice_right() {
-    opt = opt == 6 ? 0 : opt + 1;
+    opt = opt == 6 ? 0 : saturating_add(opt, 1);
     Choice_Character();
 }
 
@@ -128,7 +129,7 @@ void Game::UnBlock_Character() {
     if (!h) return;
     player = h->id;
     this->*h->status = "open";
-    money -= h->price;
+    money = saturating_add(money, -h->price);
     sv.player = player;
     sv.*h->saved_status = this->*h->status;
     sv.money = money;
@@ -163,7 +164,7 @@ void Game::Buy_Suit() {
 void Game::UnBlock_Suit() {
     if (player != "drenn") return;
     suit_drenn = "black";
-    money -= kSuitPrice;
+    money = saturating_add(money, -kSuitPrice);
     sv.suit_drenn = suit_drenn;
     sv.money = money;
     Corvane_period();
