@@ -53,7 +53,6 @@ constexpr std::uint64_t kFramePeriodNs = 16'666'667;
 
 DesktopApp::DesktopApp(DesktopOptions options)
     : options_(std::move(options)),
-      ad_screen_(sdl::load_house_adverts(options_.content_dir, log_)),
       adverts_(network_, ad_screen_, log_),
       desktop_(log_) {
     // CORVANE_NETWORK=none|carrier|lan plays as if the machine were so connected.
@@ -121,10 +120,11 @@ int DesktopApp::run() {
     Read done = read.get();
     if (!done.content) {
         for (const auto& line : done.problems.lines) std::cerr << line << '\n';
-        std::cerr << done.problems.lines.size() << " problem(s) in the content; the game cannot start\n";
+        std::cerr << done.problems.count() << " problem(s) in the content; the game cannot start\n";
         return 2;
     }
     content_ = std::move(done.content);
+    ad_screen_.set_adverts(content_->layout.adverts);
     loading_frame(0.8f);
     if (!start()) return 0;
 

@@ -80,11 +80,12 @@ int main(int argc, char** argv) {
     const MediaProbe decode = [](const std::string& path, bool video, std::string* error) {
         return video ? platform::ffmpeg::probe(path, error) : platform::ffmpeg::probe_sound(path, error);
     };
+    const PictureProbe draw = [](const std::string& path, std::string* error) { return sdl::Art::probe(path, error); };
     Problems problems;
-    const auto content = load_content(content_dir, problems, check_only ? decode : MediaProbe{});
+    const auto content = check_only ? load_content(content_dir, problems, decode, draw) : load_content(content_dir, problems);
     if (!content) {
         for (const auto& line : problems.lines) std::cerr << line << '\n';
-        std::cerr << problems.lines.size() << " problem(s) in the content; the game cannot start\n";
+        std::cerr << problems.count() << " problem(s) in the content; the game cannot start\n";
         return 2;
     }
     if (check_only) {
