@@ -222,24 +222,34 @@ void DesktopApp::on_close() {
     // SDL tells of a closing window twice (the window, then the app).
     if (!alive_) return;
     report("exit");
-    if (game_) game_->OnExit();
-    game_.reset();
-    stage_.reset();
+    quit();
     alive_ = false;
 }
 
-void DesktopApp::quit() {
-    if (!game_) return;
-    game_->OnExit();
-    game_.reset();
-    stage_.reset();
+std::string DesktopApp::pause() {
+    on_suspend(true);
+    return game_ ? game_->save_error() : std::string();
 }
 
-void DesktopApp::restart() {
-    quit();
+std::string DesktopApp::quit() {
+    if (!game_) return {};
+    game_->OnExit();
+    std::string failed = game_->save_error();
+    // An advert up for the closed game goes with it, and so do its undelivered events, whose
+    // handlers belong to that game.
+    ad_screen_.dismiss();
+    adverts_.drop_pending();
+    game_.reset();
+    stage_.reset();
+    return failed;
+}
+
+std::string DesktopApp::restart() {
+    std::string failed = quit();
     // Scene 0 again: its loading screen is shown at least once.
     frames_shown_loading_ = 0;
     start();
+    return failed;
 }
 
 std::vector<Drivable::Control> DesktopApp::controls() const {

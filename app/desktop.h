@@ -63,10 +63,10 @@ public:
     }
     std::string tap(const Control& control) override;
     void tick(float seconds) override { frame(seconds); }
-    void pause() override { on_suspend(true); }
+    std::string pause() override;
     void resume() override { on_suspend(false); }
-    void quit() override;
-    void restart() override;
+    std::string quit() override;
+    std::string restart() override;
     void set_network(platform::Reachability value) override { network_.force(value); }
     std::string set_advert_fill(bool fill) override {
         adverts_.set_fill(fill);

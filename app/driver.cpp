@@ -34,7 +34,8 @@ ordered_json Driver::handle(std::string_view line) {
     const std::string_view arg = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space + 1));
 
     if (command == "restart") {
-        app_.restart();
+        if (auto failed = app_.restart(); !failed.empty())
+            return error("the save could not be written (" + failed + "); the app started again all the same");
         return {{"ok", true}};
     }
     if (command == "net") {
@@ -83,11 +84,12 @@ ordered_json Driver::handle(std::string_view line) {
             return error("tick takes a number of seconds");
         app_.tick(seconds);
     } else if (command == "pause") {
-        app_.pause();
+        if (auto failed = app_.pause(); !failed.empty()) return error("the save could not be written: " + failed);
     } else if (command == "resume") {
         app_.resume();
     } else if (command == "quit") {
-        app_.quit();
+        if (auto failed = app_.quit(); !failed.empty())
+            return error("the save could not be written (" + failed + "); the app is closed all the same");
         return {{"ok", true}};
     } else if (command == "ads") {
         std::string failed;

@@ -41,6 +41,12 @@ bool AdvertScreen::finish() {
     return true;
 }
 
+void AdvertScreen::dismiss() {
+    closed_ = nullptr;
+    current_ = nullptr;
+    pressed_ = false;
+}
+
 void AdvertScreen::close() {
     auto closed = std::move(closed_);
     closed_ = nullptr;

@@ -38,6 +38,8 @@ public:
     bool pointer(bool down, float ux, float uy);
     // The advert runs to its end and closes, watched.
     bool finish();
+    // The advert goes without a word to anyone: the game it was shown for is gone.
+    void dismiss();
 
     static constexpr platform::Rect kClose{1480, 30, 90, 90};
 
