@@ -119,6 +119,9 @@ ordered_json Driver::handle(std::string_view line) {
         const std::string_view value = space == std::string_view::npos ? std::string_view{} : trim(arg.substr(space + 1));
         const auto* f = find_field(name);
         if (!f) return error("no field \"" + name + "\"");
+        // The save file's place is the app's, not a scenario's: a script must not make the game
+        // write wherever it likes.
+        if (name == "path") return error("path is the save file's place and cannot be set");
         if (const auto* m = std::get_if<std::string Game::*>(&f->member)) {
             game.**m = std::string(value);
         } else if (const auto* m = std::get_if<int32_t Game::*>(&f->member)) {

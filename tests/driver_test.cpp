@@ -15,6 +15,7 @@ TEST_F(Driving, BadCommandsAnswerAnErrorAndChangeNothing) {
                                 "tick", "tick fast", "tick -1", "tick nan", "tick 1x", "net wifi", "ads maybe",
                                 "ads finish", "video end", "video start", "video play nope", "video play mainCamera",
                                 "set nope 1", "set money lots", "set money 99999999999", "set mainCamera 1",
+                                "set path /tmp/elsewhere/Save.json",  // a script must not choose where the game writes
                                 "clips stop", "frame", "shot x.png"}) {
         const auto answer = run(command);
         EXPECT_TRUE(answer.contains("error")) << command << " -> " << answer.dump();
