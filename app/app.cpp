@@ -1,5 +1,17 @@
 #include "app/app.h"
 
+#include <iostream>
+
+bool lock_allows_play(const platform::FolderLock& lock) {
+    if (lock.busy()) {
+        std::cerr << "corvane: " << lock.problem() << "; one data folder serves one game at a time\n";
+        return false;
+    }
+    if (!lock.held())
+        std::cerr << "corvane: " << lock.problem() << "; playing on without the guard against a second game\n";
+    return true;
+}
+
 HeadlessApp::HeadlessApp(AppOptions options, const LoadedContent& content)
     : options_(std::move(options)),
       content_(content),

@@ -24,6 +24,11 @@ struct AppOptions {
     platform::Storage* storage = nullptr;
 };
 
+// Whether the game may play on the data folder that `lock` guards; says why not on standard
+// error when another game holds it. A folder that cannot be locked at all (a file system
+// without locks) is played on, unguarded, with a word about it.
+bool lock_allows_play(const platform::FolderLock& lock);
+
 class HeadlessApp : public platform::SceneRuntime, public Drivable {
 public:
     // The content must have passed the check.

@@ -14,7 +14,9 @@
 #include <iostream>
 #include <random>
 
+#include "app/app.h"
 #include "app/driver.h"
+#include "app/stop.h"
 
 namespace {
 
@@ -87,6 +89,13 @@ void DesktopApp::report(const char* what) {
 }
 
 int DesktopApp::run() {
+    // One game per data folder: a second one stops before it reads or writes anything there.
+    platform::FolderLock lock(options_.data_dir);
+    if (!lock_allows_play(lock)) return 1;
+    // SIGTERM, SIGINT and SIGHUP are the app's own (they close the game as a quit does); SDL
+    // would take only the first two.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     // The font lookup and the content are read beside the window's start, not after it: the
     // first screen then waits only for the slower of the two.
     auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
@@ -108,7 +117,11 @@ int DesktopApp::run() {
     window.height = options_.height;
     window.fullscreen = options_.fullscreen;
     window.art_dir = options_.content_dir + "/art";
-    if (!desktop_.open(window)) return 1;
+    if (const auto failed = desktop_.open(window); !failed.empty()) {
+        std::cerr << "corvane: " << failed << ".\nThe game needs a display (X11 or Wayland) to show its window; "
+                     "to play without one, run corvane --headless.\n";
+        return 1;
+    }
 
     // The first frame: the loading screen, before the font or any content is at hand.
     loading_frame(0);
@@ -155,6 +168,7 @@ void DesktopApp::load_scene(int index) {
 
 void DesktopApp::loading_frame(float progress) {
     desktop_.pump(nullptr, *this);
+    if (stop::requested()) on_close();
     // The bar moves a few times a second at most: each present of a large window costs the X
     // server several milliseconds that a quick start would rather spend on the game.
     if (frames_shown_loading_ > 0 && steady_ns() - last_frame_ns_ < 50'000'000) return;
@@ -172,6 +186,9 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
     last_frame_ns_ = now;
 
     desktop_.pump(stage_.get(), *this);
+    // A stop from outside (a terminal closed, a session ending) closes the game as the window's
+    // close does: saved first.
+    if (stop::requested()) on_close();
     // Advert events reach the game here, between frames, whatever thread raised them.
     adverts_.pump();
     const int advert_seconds = ad_screen_.shown_seconds();
@@ -372,6 +389,8 @@ int DesktopApp::run_script() {
             if (first == std::string::npos || line[first] == '#') continue;
             std::cout << driver.handle(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
                       << std::flush;
+            // Nobody reads the answers any more: the game closes as a quit closes it.
+            if (!std::cout) on_close();
             if (!alive_) break;
         }
         if (eof && lines.empty()) break;

@@ -41,8 +41,9 @@ public:
     explicit DesktopApp(DesktopOptions options);
     ~DesktopApp() override;
 
-    // Opens the window and runs until it closes (or the script ends); returns the exit status:
-    // 0, 1 without a display, 2 when the content is broken.
+    // Opens the window and runs until it closes (or the script ends, or a stop signal comes);
+    // returns the exit status: 0, 1 without a display or with another game on the data folder,
+    // 2 when the content is broken.
     int run();
 
     void load_scene(int index) override;
