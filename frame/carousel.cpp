@@ -2,6 +2,7 @@
 #include <array>
 
 #include "frame/dialogue.h"
+#include "frame/ids.h"
 #include "frame/format.h"
 #include "frame/saturating.h"
 #include "frame/texts.h"
@@ -18,11 +19,11 @@ struct HeroEntry {
 };
 
 const std::array<HeroEntry, 5> kHeroes = {{
-    {"velko", &Game::velko, &Game::status_velko, &Save::status_velko, 1000},
-    {"drenn", &Game::drenn, &Game::status_drenn, &Save::status_drenn, 1000},
-    {"tamsa", &Game::tamsa, &Game::status_tamsa, &Save::status_tamsa, 1000},
-    {"tarvok", &Game::tarvok, &Game::status_tarvok, &Save::status_tarvok, 2000},
-    {"belcor", &Game::belcor, &Game::status_belcor, &Save::status_belcor, 0},
+    {ids::kVelko, &Game::velko, &Game::status_velko, &Save::status_velko, 1000},
+    {ids::kDrenn, &Game::drenn, &Game::status_drenn, &Save::status_drenn, 1000},
+    {ids::kTamsa, &Game::tamsa, &Game::status_tamsa, &Save::status_tamsa, 1000},
+    {ids::kTarvok, &Game::tarvok, &Game::status_tarvok, &Save::status_tarvok, 2000},
+    {ids::kBelcor, &Game::belcor, &Game::status_belcor, &Save::status_belcor, 0},
 }};
 
 constexpr int kSuitPrice = 500;
@@ -37,16 +38,16 @@ void Game::Choice_Character() {
     if (const auto* h = hero_at(opt, 4)) {
         const Pictures& set = this->*h->set;
         const std::string& status = this->*h->status;
-        const bool is_drenn = h->id == "drenn";
+        const bool is_drenn = h->id == ids::kDrenn;
         // drenn's look follows his outfit: listening and speaking faces of the coat are 3 and 4.
         auto look = [&](int plain, int coat) -> const Picture* {
-            if (!is_drenn || suit_drenn == "none") return &set[plain];
-            if (suit_drenn == "black") return &set[coat];
+            if (!is_drenn || suit_drenn == ids::kNone) return &set[plain];
+            if (suit_drenn == ids::kBlack) return &set[coat];
             return nullptr;
         };
         if (player == h->id) card = look(2, 4);
-        else if (status == "block") card = &set[0];
-        else if (status == "open") card = look(1, 3);
+        else if (status == ids::kBlock) card = &set[0];
+        else if (status == ids::kOpen) card = look(1, 3);
     } else if (opt == 5) {
         card = &skev[0];
     } else if (opt == 6) {
@@ -70,17 +71,17 @@ void Game::Choice_right() {
 void Game::Character() {
     if (const auto* h = hero_at(opt, 3)) {
         const std::string& status = this->*h->status;
-        if (status == "open") {
+        if (status == ids::kOpen) {
             keep(&Game::player, &Save::player, std::string(h->id));
-            keep(&Game::period, &Save::period, "present");
+            keep(&Game::period, &Save::period, ids::kPresent);
             Home();
-        } else if (status == "block") {
+        } else if (status == ids::kBlock) {
             Buy_Character();
         }
     } else if (opt == 4) {
         // belcor lives in the past, whatever his status says.
-        keep(&Game::player, &Save::player, "belcor");
-        keep(&Game::period, &Save::period, "past");
+        keep(&Game::player, &Save::player, ids::kBelcor);
+        keep(&Game::period, &Save::period, ids::kPast);
         Home();
     } else {
         Buy_Character();
@@ -124,15 +125,18 @@ void Game::Buy_Character() {
 }
 
 // The offer decided whether the coins suffice; the confirm button is enabled only then.
+// An unlocked hero starts in the present, as selecting him does: heroes 1 to 4 have nothing in
+// the past town, and a grown tarvok at the past gate would be handed the road and skip his chain.
 void Game::UnBlock_Character() {
     const auto* h = hero_at(opt, 3);
     if (!h) return;
     player = h->id;
-    this->*h->status = "open";
+    this->*h->status = ids::kOpen;
     money = saturating_add(money, -h->price);
     sv.player = player;
     sv.*h->saved_status = this->*h->status;
     sv.money = money;
+    keep(&Game::period, &Save::period, "present");
     Home();
 }
 
@@ -140,7 +144,7 @@ void Game::Buy_Suit() {
     Panel panel(*this, screens::kBuySuit);
     text_suit_money->set_text(std::to_string(money));
     const int l = lang_index(lang);
-    if (l < 0 || player != "drenn") return;
+    if (l < 0 || player != ids::kDrenn) return;
     image_suit[0]->set_picture(drenn[2]);
     image_suit[1]->set_picture(drenn[4]);
     nameCharacter->set_text(content().speaker_label(kNoticeSpeaker, static_cast<Language>(l)));
@@ -162,8 +166,8 @@ void Game::Buy_Suit() {
 }
 
 void Game::UnBlock_Suit() {
-    if (player != "drenn") return;
-    suit_drenn = "black";
+    if (player != ids::kDrenn) return;
+    suit_drenn = ids::kBlack;
     money = saturating_add(money, -kSuitPrice);
     sv.suit_drenn = suit_drenn;
     sv.money = money;

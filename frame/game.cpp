@@ -1,5 +1,6 @@
 // Construction, start-up, and the app's pause and quit: the game's life around its screens.
 #include "frame/game.h"
+#include "frame/ids.h"
 
 #include "frame/advert_units.h"
 
@@ -48,7 +49,7 @@ void Game::Begin() {
     click = 0;
     right = 0;
     opt_vendra = 0;
-    vendra_result = "none";
+    vendra_result = ids::kNone;
 
     auto& storage = services_.storage;
     path = storage.persistent_data_path() + "/" + kSaveFileName;
@@ -87,7 +88,7 @@ void Game::Begin() {
                 f.member);
         // A language the game does not know is one never chosen: the player picks one again.
         if (lang_index(lang) < 0) Lang();
-        else if (player == "none") Intro();
+        else if (player == ids::kNone) Intro();
         else Home();
         return;
     }
@@ -96,13 +97,13 @@ void Game::Begin() {
     money = 0;
     vendra_brakko = vendra_corran = vendra_yandel = vendra_marbo = vendra_kobal = 0;
     quest_velko = quest_drenn = quest_tamsa = quest_tarvok = quest_trivex = quest_belcor = 0;
-    status_velko = status_drenn = status_tamsa = status_tarvok = "block";
-    status_belcor = "open";
-    suit_drenn = "none";
+    status_velko = status_drenn = status_tamsa = status_tarvok = ids::kBlock;
+    status_belcor = ids::kOpen;
+    suit_drenn = ids::kNone;
     power_velko = power_drenn = power_tamsa = power_tarvok = power_belcor = 3;
-    faelin_dango = "none";
-    tarvok_condition = "adult";
-    period = "present";
+    faelin_dango = ids::kNone;
+    tarvok_condition = ids::kAdult;
+    period = ids::kPresent;
     Lang();
 }
 
@@ -140,7 +141,7 @@ void Game::play(const ScreenInfo& screen, std::string_view clip) {
 }
 
 const Picture* Game::drenn_look() const {
-    if (suit_drenn == "none") return &drenn[2];
-    if (suit_drenn == "black") return &drenn[4];
+    if (suit_drenn == ids::kNone) return &drenn[2];
+    if (suit_drenn == ids::kBlack) return &drenn[4];
     return nullptr;
 }

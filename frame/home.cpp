@@ -1,5 +1,6 @@
 // The current hero's home: the way to the carousel, the coins screen and the town.
 #include "frame/game.h"
+#include "frame/ids.h"
 #include "frame/texts.h"
 
 void Game::Home() {
@@ -11,13 +12,13 @@ void Game::Home() {
     move_camera(screens::kHome);
 
     const Picture* picture = nullptr;
-    if (player == "velko") picture = &velko[2];
-    else if (player == "drenn") picture = drenn_look();
-    else if (player == "tamsa") picture = &tamsa[2];
-    else if (player == "tarvok") picture = period == "past" ? &tarvok[4] : period == "present" ? &tarvok[2] : nullptr;
-    else if (player == "belcor") {
+    if (player == ids::kVelko) picture = &velko[2];
+    else if (player == ids::kDrenn) picture = drenn_look();
+    else if (player == ids::kTamsa) picture = &tamsa[2];
+    else if (player == ids::kTarvok) picture = period == ids::kPast ? &tarvok[4] : period == ids::kPresent ? &tarvok[2] : nullptr;
+    else if (player == ids::kBelcor) {
         // Until his errand is under way, or once it succeeded, belcor's home is a scene of its own.
-        if (faelin_dango == "none" || faelin_dango == "success") {
+        if (faelin_dango == ids::kNone || faelin_dango == ids::kSuccess) {
             Home_quest();
             return;
         }

@@ -2,21 +2,22 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/ids.h"
 #include "frame/texts.h"
 
 void Game::Corvane_period() {
-    if (period == "past") Corvane3();
-    else if (period == "present") Corvane4();
+    if (period == ids::kPast) Corvane3();
+    else if (period == ids::kPresent) Corvane4();
 }
 
 void Game::Gate() {
-    if (period == "past") Gate_past();
-    else if (period == "present") Gate_present();
+    if (period == ids::kPast) Gate_past();
+    else if (period == ids::kPresent) Gate_present();
 }
 
 // The present town has no caption of its own to translate, so no language test.
 void Game::Corvane4() {
-    const bool tarvok_here = player == "tarvok";
+    const bool tarvok_here = player == ids::kTarvok;
     button_memorial->set_enabled(tarvok_here);
     text_corvane4_money->set_text(std::to_string(money));
     show(screens::kPresentTown, tarvok_here ? "Corvane4_tarvok" : "Corvane4");
@@ -25,13 +26,13 @@ void Game::Corvane4() {
 void Game::Corvane3() {
     const int l = lang_index(lang);
     if (l < 0) return;
-    if (player == "tarvok") {
+    if (player == ids::kTarvok) {
         text_corvane3_money->set_text(std::to_string(money));
         move_camera(screens::kPastTown);
         button_present->set_enabled(true);
         text_present->set_text(content().text(texts::kToPresent, l));
         play(screens::kPastTown, "Corvane3_past");
-    } else if (player == "belcor") {
+    } else if (player == ids::kBelcor) {
         text_corvane3_money->set_text(std::to_string(money));
         move_camera(screens::kPastTown);
         button_present->set_enabled(false);  // belcor belongs to the past
@@ -70,25 +71,25 @@ void Game::show_gate(const ScreenInfo& gate, Button* extra_way, GateOutcome outc
 }
 
 void Game::Gate_present() {
-    const auto outcome = player == "tarvok" ? gate_step(quest_tarvok, 10) : gate_step(quest_trivex, 9);
+    const auto outcome = player == ids::kTarvok ? gate_step(quest_tarvok, 10) : gate_step(quest_trivex, 9);
     show_gate(screens::kPresentGate, button_road, outcome, "Gate_present", "Gate_present2");
 }
 
 void Game::Gate_past() {
     GateOutcome outcome = GateOutcome::Nothing;
-    if (player == "tarvok") outcome = quest_tarvok <= 7 ? GateOutcome::HandOver : GateOutcome::Plain;
-    else if (player == "belcor") outcome = gate_step(quest_belcor, 10);
+    if (player == ids::kTarvok) outcome = quest_tarvok <= 7 ? GateOutcome::HandOver : GateOutcome::Plain;
+    else if (player == ids::kBelcor) outcome = gate_step(quest_belcor, 10);
     show_gate(screens::kPastGate, button_mushroom, outcome, "Gate_past", "Gate_past2");
 }
 
 void Game::Past() {
-    keep(&Game::period, &Save::period, "past");
-    keep(&Game::tarvok_condition, &Save::tarvok_condition, "child");
+    keep(&Game::period, &Save::period, ids::kPast);
+    keep(&Game::tarvok_condition, &Save::tarvok_condition, ids::kChild);
     Home();
 }
 
 void Game::Present() {
-    keep(&Game::period, &Save::period, "present");
-    keep(&Game::tarvok_condition, &Save::tarvok_condition, "adult");
+    keep(&Game::period, &Save::period, ids::kPresent);
+    keep(&Game::tarvok_condition, &Save::tarvok_condition, ids::kAdult);
     Home();
 }

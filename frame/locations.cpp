@@ -1,5 +1,6 @@
 // The location screens of the town: the office, the training ground and the memorial.
 #include "frame/game.h"
+#include "frame/ids.h"
 #include "frame/texts.h"
 
 void Game::Eldrun() {
@@ -9,19 +10,19 @@ void Game::Eldrun() {
     text_eldrun_vendra->set_text(content().text(texts::kBook, l));
 
     const Picture* hero = nullptr;
-    if (player == "velko") hero = &velko[2];
-    else if (player == "tamsa") hero = &tamsa[2];
-    else if (player == "drenn") hero = drenn_look();
-    else if (player == "tarvok") {
-        if (tarvok_condition == "child") {
+    if (player == ids::kVelko) hero = &velko[2];
+    else if (player == ids::kTamsa) hero = &tamsa[2];
+    else if (player == ids::kDrenn) hero = drenn_look();
+    else if (player == ids::kTarvok) {
+        if (tarvok_condition == ids::kChild) {
             Eldrun_quest();  // the boy from the past has business in the office
             return;
         }
-        if (tarvok_condition == "adult") hero = &tarvok[2];
-    } else if (player == "belcor") hero = &belcor[2];
+        if (tarvok_condition == ids::kAdult) hero = &tarvok[2];
+    } else if (player == ids::kBelcor) hero = &belcor[2];
     if (!hero) return;
     image_eldrun[0]->set_picture(*hero);
-    image_eldrun[1]->set_picture(eldrun[player == "belcor" ? 3 : 1]);
+    image_eldrun[1]->set_picture(eldrun[player == ids::kBelcor ? 3 : 1]);
     show(screens::kOffice, "Eldrun");
 }
 
@@ -32,21 +33,21 @@ void Game::Training() {
     text_training_skilm->set_text(content().text(texts::kTrain, l));
 
     std::string_view clip;
-    if (player == "velko" || player == "drenn" || player == "tamsa") {
-        const Picture* hero = player == "velko" ? &velko[2] : player == "tamsa" ? &tamsa[2] : drenn_look();
+    if (player == ids::kVelko || player == ids::kDrenn || player == ids::kTamsa) {
+        const Picture* hero = player == ids::kVelko ? &velko[2] : player == ids::kTamsa ? &tamsa[2] : drenn_look();
         if (!hero) return;
         image_training[0]->set_picture(*hero);
         image_training[1]->set_picture(tarvok[1]);
         clip = "Training2";
-    } else if (player == "tarvok") {
-        if (tarvok_condition == "child") {
+    } else if (player == ids::kTarvok) {
+        if (tarvok_condition == ids::kChild) {
             Training_quest();
             return;
         }
-        if (tarvok_condition != "adult") return;
+        if (tarvok_condition != ids::kAdult) return;
         image_training[0]->set_picture(tarvok[2]);
         clip = "Training";
-    } else if (player == "belcor") {
+    } else if (player == ids::kBelcor) {
         image_training[0]->set_picture(belcor[2]);
         if (quest_belcor == 0) {
             image_training[1]->set_picture(osgar[1]);  // the master waits for his new pupil

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/game.h"
+#include "frame/ids.h"
 
 struct HeroPower {
     std::string_view hero;
@@ -15,11 +16,11 @@ struct HeroPower {
 // Nothing for a player that is not one of the five heroes.
 inline const HeroPower* hero_power(std::string_view player) {
     static const HeroPower kPowers[] = {
-        {"velko", &Game::power_velko, &Save::power_velko, 11},
-        {"drenn", &Game::power_drenn, &Save::power_drenn, 11},
-        {"tamsa", &Game::power_tamsa, &Save::power_tamsa, 11},
-        {"tarvok", &Game::power_tarvok, &Save::power_tarvok, 16},
-        {"belcor", &Game::power_belcor, &Save::power_belcor, 16},
+        {ids::kVelko, &Game::power_velko, &Save::power_velko, 11},
+        {ids::kDrenn, &Game::power_drenn, &Save::power_drenn, 11},
+        {ids::kTamsa, &Game::power_tamsa, &Save::power_tamsa, 11},
+        {ids::kTarvok, &Game::power_tarvok, &Save::power_tarvok, 16},
+        {ids::kBelcor, &Game::power_belcor, &Save::power_belcor, 16},
     };
     for (const auto& p : kPowers)
         if (p.hero == player) return &p;

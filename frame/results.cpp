@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/game.h"
+#include "frame/ids.h"
 #include "frame/targets.h"
 
 namespace {
@@ -21,13 +22,13 @@ struct ProgressDuel {
 };
 
 constexpr ProgressDuel kProgressDuels[] = {
-    {"velko", "none", 3, &Game::quest_velko, 3, 4, &Game::Plaza},
-    {"velko", "hadrel", 3, &Game::quest_velko, 5, 6, &Game::Plaza},
-    {"drenn", "none", 3, &Game::quest_drenn, 2, 3, &Game::Drakhal},
-    {"tamsa", "lirra", 3, &Game::quest_tamsa, 2, 3, &Game::Meadow},
-    {"trivex", "tarvok", 5, &Game::quest_trivex, 1, 2, &Game::Training_quest},
-    {"tarvok", "grusk", 3, &Game::quest_tarvok, 3, 4, &Game::Eldrun_quest},
-    {"belcor", "osgar", 5, &Game::quest_belcor, 1, 2, &Game::Training_quest},
+    {ids::kVelko, ids::kNone, 3, &Game::quest_velko, 3, 4, &Game::Plaza},
+    {ids::kVelko, "hadrel", 3, &Game::quest_velko, 5, 6, &Game::Plaza},
+    {ids::kDrenn, ids::kNone, 3, &Game::quest_drenn, 2, 3, &Game::Drakhal},
+    {ids::kTamsa, "lirra", 3, &Game::quest_tamsa, 2, 3, &Game::Meadow},
+    {ids::kTrivex, ids::kTarvok, 5, &Game::quest_trivex, 1, 2, &Game::Training_quest},
+    {ids::kTarvok, "grusk", 3, &Game::quest_tarvok, 3, 4, &Game::Eldrun_quest},
+    {ids::kBelcor, "osgar", 5, &Game::quest_belcor, 1, 2, &Game::Training_quest},
 };
 
 // The video that follows a progress duel (or the one video-only branch) and what its close
@@ -43,19 +44,19 @@ struct ProgressVideo {
 };
 
 constexpr ProgressVideo kProgressVideos[] = {
-    {"velko", "hadrel", &Game::quest_velko, 5, "", &Game::velko_win_hadrel, 7, &Game::Plaza},
-    {"velko", "hadrel", &Game::quest_velko, 6, "", &Game::velko_lose_hadrel, 7, &Game::Plaza},
-    {"drenn", "none", &Game::quest_drenn, std::nullopt, "none", &Game::drenn_fire, 4, &Game::Drakhal},
-    {"drenn", "none", &Game::quest_drenn, std::nullopt, "black", &Game::drenn2_fire, 4, &Game::Drakhal},
-    {"tamsa", "lirra", &Game::quest_tamsa, 2, "", &Game::tamsa_win_lirra, 4, &Game::Meadow},
-    {"tamsa", "lirra", &Game::quest_tamsa, 3, "", &Game::tamsa_lose_lirra, 5, &Game::Meadow},
-    {"trivex", "tarvok", &Game::quest_trivex, 1, "", &Game::trivex_win_tarvok, 3, &Game::Training_quest},
-    {"trivex", "tarvok", &Game::quest_trivex, 2, "", &Game::trivex_lose_tarvok, 4, &Game::Training_quest},
-    {"tarvok", "grusk", &Game::quest_tarvok, 3, "", &Game::tarvok_win_grusk, 5, &Game::Eldrun_quest},
-    {"tarvok", "grusk", &Game::quest_tarvok, 4, "", &Game::tarvok_lose_grusk, 6, &Game::Eldrun_quest},
-    {"belcor", "osgar", &Game::quest_belcor, 1, "", &Game::belcor_win_osgar, 3, &Game::Training_quest},
-    {"belcor", "osgar", &Game::quest_belcor, 2, "", &Game::belcor_lose_osgar, 4, &Game::Training_quest},
-    {"belcor", "faelin", &Game::quest_belcor, std::nullopt, "", &Game::belcor_faelin, 6, &Game::Training_quest},
+    {ids::kVelko, "hadrel", &Game::quest_velko, 5, "", &Game::velko_win_hadrel, 7, &Game::Plaza},
+    {ids::kVelko, "hadrel", &Game::quest_velko, 6, "", &Game::velko_lose_hadrel, 7, &Game::Plaza},
+    {ids::kDrenn, ids::kNone, &Game::quest_drenn, std::nullopt, ids::kNone, &Game::drenn_fire, 4, &Game::Drakhal},
+    {ids::kDrenn, ids::kNone, &Game::quest_drenn, std::nullopt, ids::kBlack, &Game::drenn2_fire, 4, &Game::Drakhal},
+    {ids::kTamsa, "lirra", &Game::quest_tamsa, 2, "", &Game::tamsa_win_lirra, 4, &Game::Meadow},
+    {ids::kTamsa, "lirra", &Game::quest_tamsa, 3, "", &Game::tamsa_lose_lirra, 5, &Game::Meadow},
+    {ids::kTrivex, ids::kTarvok, &Game::quest_trivex, 1, "", &Game::trivex_win_tarvok, 3, &Game::Training_quest},
+    {ids::kTrivex, ids::kTarvok, &Game::quest_trivex, 2, "", &Game::trivex_lose_tarvok, 4, &Game::Training_quest},
+    {ids::kTarvok, "grusk", &Game::quest_tarvok, 3, "", &Game::tarvok_win_grusk, 5, &Game::Eldrun_quest},
+    {ids::kTarvok, "grusk", &Game::quest_tarvok, 4, "", &Game::tarvok_lose_grusk, 6, &Game::Eldrun_quest},
+    {ids::kBelcor, "osgar", &Game::quest_belcor, 1, "", &Game::belcor_win_osgar, 3, &Game::Training_quest},
+    {ids::kBelcor, "osgar", &Game::quest_belcor, 2, "", &Game::belcor_lose_osgar, 4, &Game::Training_quest},
+    {ids::kBelcor, "faelin", &Game::quest_belcor, std::nullopt, "", &Game::belcor_faelin, 6, &Game::Training_quest},
 };
 
 const ProgressDuel* progress_duel(const Game& game) {
@@ -89,7 +90,7 @@ void Game::Result() {
         this->*d->counter = right == d->signs ? d->win : d->loss;
         scene = d->scene;
     } else if (const auto* t = wanted(*this); t && (combo == 3 || combo == 5)) {
-        vendra_result = right == combo ? "success" : "fail";
+        vendra_result = right == combo ? ids::kSuccess : ids::kFail;
         scene = t->scene;
     } else {
         return;
@@ -112,6 +113,6 @@ void Game::CloseVideo() {
     if (!video) return;
     (this->*video)->stop();
     music->set_volume(0.3f);
-    vendra_result = vendra_result == "success" ? "success2" : "fail2";
+    vendra_result = vendra_result == ids::kSuccess ? ids::kSuccess2 : ids::kFail2;
     (this->*t->scene)();
 }

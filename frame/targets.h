@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/game.h"
+#include "frame/ids.h"
 
 struct Target {
     std::string_view id;    // cast id, and the duel's enemy
@@ -19,15 +20,15 @@ struct Target {
 };
 
 namespace targets {
-inline constexpr Target kBrakko{"brakko", "velko", 3, 500, &Game::vendra_brakko, &Save::vendra_brakko,
+inline constexpr Target kBrakko{"brakko", ids::kVelko, 3, 500, &Game::vendra_brakko, &Save::vendra_brakko,
                                 &Game::power_velko, &Game::Meadow};
-inline constexpr Target kCorran{"corran", "drenn", 3, 500, &Game::vendra_corran, &Save::vendra_corran,
+inline constexpr Target kCorran{"corran", ids::kDrenn, 3, 500, &Game::vendra_corran, &Save::vendra_corran,
                                 &Game::power_drenn, &Game::Forest};
-inline constexpr Target kYandel{"yandel", "tamsa", 3, 500, &Game::vendra_yandel, &Save::vendra_yandel,
+inline constexpr Target kYandel{"yandel", ids::kTamsa, 3, 500, &Game::vendra_yandel, &Save::vendra_yandel,
                                 &Game::power_tamsa, &Game::Drakhal};
-inline constexpr Target kMarbo{"marbo", "tarvok", 4, 1000, &Game::vendra_marbo, &Save::vendra_marbo,
+inline constexpr Target kMarbo{"marbo", ids::kTarvok, 4, 1000, &Game::vendra_marbo, &Save::vendra_marbo,
                                &Game::power_tarvok, &Game::Plaza};
-inline constexpr Target kKobal{"kobal", "belcor", 4, 2000, &Game::vendra_kobal, &Save::vendra_kobal,
+inline constexpr Target kKobal{"kobal", ids::kBelcor, 4, 2000, &Game::vendra_kobal, &Save::vendra_kobal,
                                &Game::power_belcor, &Game::Forest};
 
 // In page order.
@@ -53,10 +54,10 @@ inline constexpr std::array<Videos, 6> kVideos = {{
     {&kBrakko, "",
      {&Game::velko_win1_brakko, &Game::velko_win2_brakko, &Game::velko_win3_brakko, nullptr},
      {&Game::velko_lose1_brakko, &Game::velko_lose2_brakko, &Game::velko_lose3_brakko, nullptr}},
-    {&kCorran, "none",
+    {&kCorran, ids::kNone,
      {&Game::drenn_win1_corran, &Game::drenn_win2_corran, &Game::drenn_win3_corran, nullptr},
      {&Game::drenn_lose1_corran, &Game::drenn_lose2_corran, &Game::drenn_lose3_corran, nullptr}},
-    {&kCorran, "black",
+    {&kCorran, ids::kBlack,
      {&Game::drenn2_win1_corran, &Game::drenn2_win2_corran, &Game::drenn2_win3_corran, nullptr},
      {&Game::drenn2_lose1_corran, &Game::drenn2_lose2_corran, &Game::drenn2_lose3_corran, nullptr}},
     {&kYandel, "",
@@ -78,15 +79,15 @@ inline const Videos* videos_for(const Game& game, const Target& target) {
     return nullptr;
 }
 
-// The video of the level just fought after "success" or "fail"; nothing for any other state,
+// The video of the level just fought after ids::kSuccess or ids::kFail; nothing for any other state,
 // a star count outside the target's levels, or an outfit without videos.
 inline VideoField outcome_video(const Game& game, const Target& target) {
     const int stars = game.*target.stars;
     if (stars < 0 || stars >= target.levels) return nullptr;
     const auto* set = videos_for(game, target);
     if (!set) return nullptr;
-    if (game.vendra_result == "success") return set->win[stars];
-    if (game.vendra_result == "fail") return set->lose[stars];
+    if (game.vendra_result == ids::kSuccess) return set->win[stars];
+    if (game.vendra_result == ids::kFail) return set->lose[stars];
     return nullptr;
 }
 }  // namespace targets

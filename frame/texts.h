@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/format.h"
+#include "frame/ids.h"
 
 namespace texts {
 
@@ -51,7 +52,7 @@ struct HeroPowers {
     int count;
 };
 inline constexpr std::array<HeroPowers, 5> kPowers = {{
-    {"velko", 3}, {"drenn", 3}, {"tamsa", 3}, {"tarvok", 4}, {"belcor", 4}}};
+    {ids::kVelko, 3}, {ids::kDrenn, 3}, {ids::kTamsa, 3}, {ids::kTarvok, 4}, {ids::kBelcor, 4}}};
 
 inline std::string power(std::string_view hero, int n) {
     return "power." + std::string(hero) + "." + std::to_string(n);

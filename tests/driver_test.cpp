@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -70,8 +71,22 @@ TEST_F(Driving, RunReadsLinesAndSkipsBlanksAndComments) {
     EXPECT_EQ(game().next, 2);
 }
 
+// What the rules hold in memory only until a chapter's next end step: the group id of the
+// three friends' joint chapter, and a progress counter's values between a duel's hand-off and
+// the closing lines (the result, the video's close, belcor's video without a duel).
+static bool interim(const std::string& key, const nlohmann::ordered_json& now) {
+    static const std::map<std::string, std::set<int>> kDuelValues = {
+        {"quest_velko", {3, 4, 5, 6, 7}}, {"quest_drenn", {2, 3, 4}},     {"quest_tamsa", {2, 3, 4, 5}},
+        {"quest_trivex", {1, 2, 3, 4}},   {"quest_tarvok", {3, 4, 5, 6}}, {"quest_belcor", {1, 2, 3, 4, 5, 6}},
+    };
+    if (key == "player") return now["fields"]["player"] == "trivex";
+    const auto it = kDuelValues.find(key);
+    return it != kDuelValues.end() && it->second.contains(now["fields"][key].get<int>());
+}
+
 // A player tapping whatever is on screen, in any order, never breaks the game: every saved
-// value stays mirrored in the record and the record stays writable.
+// value stays mirrored in the record (but for what the rules keep in memory only, which never
+// reaches it) and the record stays writable.
 TEST_F(Driving, RandomTapsKeepTheSavedRecordInStep) {
     start();
     std::mt19937 rng(20270101);
@@ -90,7 +105,11 @@ TEST_F(Driving, RandomTapsKeepTheSavedRecordInStep) {
         if (!answer["screen"].is_null()) seen.insert(answer["screen"].get<std::string>());
         // One state held by name: a range over a temporary's member would outlive the temporary.
         const auto now = state();
-        for (const auto& [key, value] : now["sv"].items()) ASSERT_EQ(now["fields"][key], value) << key;
+        for (const auto& [key, value] : now["sv"].items()) {
+            if (interim(key, now)) continue;
+            ASSERT_EQ(now["fields"][key], value) << key;
+        }
+        ASSERT_NE(now["sv"]["player"], "trivex");
     }
     EXPECT_GE(seen.size(), 6u);  // language, intro, first choice, towns, home, locations
     EXPECT_TRUE(save_from_json(read_file(save_path())));

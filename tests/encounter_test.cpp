@@ -231,6 +231,7 @@ TEST_F(Encounters, AWonLastLevelStoresTheStarAndPaysOnceAfterTheNotice) {
         step();  // the chapter, called back by the routing, plays the win video
         run("video end");
         ASSERT_EQ(game().vendra_result, "success2");
+        game().next = 0;  // the close called the hero's real chapter, which may have shown a line
 
         step();
         step();

@@ -237,12 +237,15 @@ TEST_F(Results, ASecondCloseRepeatsOnlyTheRowsWithoutACounterTest) {
         {"belcor", "faelin", "quest_belcor", 5, 6, true},
     };
     for (const auto& c : cases) {
+        // Each close is made as the video screen makes it, with no scene part-way through.
+        game().next = 0;
         game().player = c.player;
         game().enemy = c.enemy;
         counter(c.counter) = c.before;
         play_every_video();
         game().CloseVideo();
         ASSERT_EQ(counter(c.counter), c.after) << c.enemy;
+        game().next = 0;
         play_every_video();
         game().CloseVideo();
         EXPECT_EQ(stopped_videos().size(), c.repeats ? 1u : 0u) << c.enemy;
