@@ -3,16 +3,22 @@
 // expectation names the plan, its line and what was seen instead.
 //
 // Beside the driver's own commands a plan has:
+//   start            start on an empty data folder, as a first run
 //   save k=v ...     write Save.json with these values over the defaults and start on it
+//   stage            a point between two scenes: the staged run of the plan restarts the app here
+//   snapshot         remember Save.json as it is on disk, for expect file=snapshot
 //   next N           tap the panel's continue control N times
 //   duel win|lose    play the sign duel on screen: every shown sign, or a wrong first one
 //   expect k=v ...   screen, camera, video, music, clip.N, speaker=@cast, line=scene.branch.K,
-//                    image.FIELD.I, any value field, sv.FIELD, file.FIELD
+//                    image.FIELD.I, any value field, sv.FIELD, file.FIELD, file=snapshot
+// With CORVANE_TRANSCRIPTS=DIR set, every line a plan shows is written to DIR/<plan>.txt as the
+// player read it, speaker first.
 // and the test-only scene "trial" (below), which exercises every kind of row.
 #include "tests/fixture.h"
 
 #include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "frame/scene.h"
 
@@ -79,12 +85,16 @@ const LoadedContent& plan_content() {
 struct Plan {
     std::string file;
     std::string lang;  // empty: the plan names no language parameter
+    bool staged = false;  // restart the app at every stage mark
 };
 
-void PrintTo(const Plan& plan, std::ostream* os) { *os << plan.file << (plan.lang.empty() ? "" : " in " + plan.lang); }
+void PrintTo(const Plan& plan, std::ostream* os) {
+    *os << plan.file << (plan.lang.empty() ? "" : " in " + plan.lang) << (plan.staged ? ", staged" : "");
+}
 
 std::string plan_name(const ::testing::TestParamInfo<Plan>& info) {
-    std::string name = fs::path(info.param.file).stem().string() + (info.param.lang.empty() ? "" : "_" + info.param.lang);
+    std::string name = fs::path(info.param.file).stem().string() + (info.param.lang.empty() ? "" : "_" + info.param.lang) +
+                       (info.param.staged ? "_staged" : "");
     for (auto& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
@@ -97,9 +107,14 @@ std::vector<Plan> all_plans() {
         if (e.path().extension() == ".plan") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
-        if (read_file(f.string()).find("$LANG") == std::string::npos) plans.push_back({f.string(), ""});
-        else
-            for (const char* lang : {"rus", "eng", "portu"}) plans.push_back({f.string(), lang});
+        const std::string text = read_file(f.string());
+        std::vector<std::string> langs = {""};
+        if (text.find("$LANG") != std::string::npos) langs = {"rus", "eng", "portu"};
+        const bool stages = std::regex_search(text, std::regex("(^|\\n)stage\\s*(#|\\n|$)"));
+        for (const auto& lang : langs) {
+            plans.push_back({f.string(), lang, false});
+            if (stages) plans.push_back({f.string(), lang, true});
+        }
     }
     return plans;
 }
@@ -128,13 +143,37 @@ protected:
             SCOPED_TRACE(where_);
             command(w, line);
             if (HasFatalFailure()) return;
+            if (app_ && app_->running()) record();
         }
+    }
+
+    ~Plans() override {
+        const char* dir = std::getenv("CORVANE_TRANSCRIPTS");
+        if (!dir || transcript_.empty()) return;
+        ::testing::TestParamInfo<Plan> info(GetParam(), 0);
+        std::ofstream(std::string(dir) + "/" + plan_name(info) + ".txt") << transcript_;
     }
 
 private:
     void command(const std::vector<std::string>& w, const std::string& line) {
         const std::string& verb = w[0];
         if (verb == "save") return save(w);
+        if (verb == "start") {
+            driver_.reset();
+            app_.reset();
+            std::filesystem::remove(save_path());
+            start();
+            return;
+        }
+        if (verb == "stage") {
+            if (GetParam().staged) drive("restart");
+            return;
+        }
+        if (verb == "snapshot") {
+            drive("pause");
+            snapshot_ = read_file(save_path());
+            return;
+        }
         if (verb == "expect") {
             for (std::size_t i = 1; i < w.size(); ++i) expect(w[i]);
             return;
@@ -238,6 +277,11 @@ private:
         } else if (key.starts_with("sv.")) {
             ASSERT_TRUE(s["sv"].contains(key.substr(3))) << item;
             got = text_of(s["sv"][key.substr(3)]);
+        } else if (key == "file") {
+            ASSERT_EQ(want, "snapshot") << item;
+            drive("pause");
+            EXPECT_EQ(read_file(save_path()), snapshot_) << "Save.json differs from the snapshot";
+            return;
         } else if (key.starts_with("file.")) {
             const auto file = nlohmann::json::parse(read_file(save_path()), nullptr, false);
             ASSERT_FALSE(file.is_discarded()) << "Save.json is not JSON";
@@ -250,7 +294,19 @@ private:
         EXPECT_EQ(got, want) << item;
     }
 
+    // The line on the panel, each time it changes.
+    void record() {
+        const Game& g = game();
+        if (!g.nameCharacter || !g.textDialog) return;
+        if (g.textDialog->text().empty()) return;
+        std::string said = g.nameCharacter->text() + ": " + g.textDialog->text();
+        if (said == last_said_) return;
+        last_said_ = said;
+        transcript_ += said + "\n";
+    }
+
     std::string where_;
+    std::string snapshot_, transcript_, last_said_;
 };
 
 TEST_P(Plans, PlaysThrough) { play(); }
@@ -322,6 +378,33 @@ TEST(SceneTables, EveryRowIsReachableScriptedAndEndsInOneHandOver) {
                 });
                 EXPECT_FALSE(covers) << "row " << i << " is unreachable behind row " << j;
             }
+        }
+    }
+}
+
+// A scene may give each level of a target a row of its own with lines of its own; the branch
+// kinds still run the same speakers in the same order at every level, so that every level
+// shows the same portraits speaking.
+TEST(SceneTables, EveryLevelOfAnEncounterHasTheSameSpeakers) {
+    const auto& words = real_content().words;
+    const auto speakers = [&](const scene::Scene& s, const Branch& b) {
+        std::vector<std::string> out;
+        if (const auto* lines = words.branch(s.script, b.id))
+            for (const auto& l : *lines) out.push_back(l.speaker);
+        return out;
+    };
+    for (const auto* s : scene::all()) {
+        std::map<const Target*, const Encounter*> first;
+        for (const auto& row : s->rows) {
+            if (row.shows.kind != Shows::Kind::Encounter) continue;
+            const Encounter& e = *row.shows.encounter;
+            const auto [it, fresh] = first.emplace(e.target, &e);
+            if (fresh) continue;
+            const Encounter& f = *it->second;
+            const std::pair<const Branch*, const Branch*> kinds[] = {
+                {&f.challenge, &e.challenge}, {&f.refusal, &e.refusal}, {&f.won, &e.won}, {&f.lost, &e.lost}};
+            for (const auto& [a, b] : kinds)
+                EXPECT_EQ(speakers(*s, *a), speakers(*s, *b)) << s->script << ": " << a->id << " and " << b->id;
         }
     }
 }

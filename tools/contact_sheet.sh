@@ -5,9 +5,10 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Not on the sheets, since nothing reaches them yet: the chapter scenes' dialogue panels (office,
-# training ground, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
-# the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
+# Of the chapter scenes, the sheets show the town's errand, gate, endings, shop, office, Brothwick,
+# plaza and memorial, the training ground in its two chains (belcor's and the three friends'),
+# and the outskirts (forest, meadow, Drakhal); not yet the memorial screen, the hand-sign display
+# and the outcome videos, which only a chapter's duel hands over to.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,6 +81,15 @@ write_script() {
     shoot 20_flowers "flowers"
     run "call Gate_present"
     shoot 21_present_gate "present_gate"
+    # drenn beyond the gate: corran's first challenge, two lines in (the step is put back to 0
+    # by hand, since the challenge only ends in a duel), then his one-line visits
+    run "tap gate4_forest" next
+    shoot 21b_forest "forest_scene: drenn and corran"
+    run "set next 0" "call Gate_present" "tap gate4_meadow"
+    shoot 21c_meadow "meadow_scene: drenn's visit"
+    run next "tap gate4_drakhal"
+    shoot 21d_drakhal "drakhal_scene: drenn's visit"
+    run next
     # the advert button stays disabled without an advert service, so its operation is called
     run "net none" "call Get_money" "call RekloMoneyShow"
     shoot 22_no_internet "no_internet"
@@ -90,12 +100,70 @@ write_script() {
     # (the carousel stands on velko, card 0, since the last offer)
     run "call Choice_Character" "call Choice_right" "call Choice_right" "call Choice_right" "call Choice_right"
     shoot 24_carousel_belcor "carousel: belcor"
-    # (his home is a scene of its own, not in yet, so the home screen keeps the last hero's face
-    # and gets no tile)
-    run "call Character" "tap home_leave"
-    shoot 25_past_town "past_town"
+    # his first home is Faelin's errand; its end opens the past town
+    run "call Character" next next
+    shoot 25_home_scene "home_scene: belcor's errand"
+    for _ in $(seq 8); do run next; done
+    shoot 26_past_town "past_town"
     run "call Gate_past"
-    shoot 26_past_gate "past_gate"
+    shoot 27_past_gate "past_gate"
+    # kobal's camp in the old forest, two lines in
+    run "tap gate3_forest" next
+    shoot 27b_forest_past "forest_scene: belcor and kobal"
+    run "set next 0" "call Gate_past"
+    # the stall with no coins: the price, then belcor finds his purse light
+    run "tap gate3_back" "tap town3_stall" next next next
+    shoot 28_dango_scene "dango_scene: a light purse"
+    run next next next
+    # the past ending, from the gate: the party sets out, then the grove
+    run "set quest_belcor 11" "set quest_tarvok 3" "tap town3_gate"
+    for _ in $(seq 6); do run next; done
+    shoot 29_gate_scene_past "gate_scene: belcor's party"
+    for _ in $(seq 8); do run next; done
+    for _ in $(seq 12); do run next; done
+    shoot 30_mushroom_scene "mushroom_scene: the fog"
+    for _ in $(seq 8); do run next; done
+    shoot 31_mushroom_scene_end "mushroom_scene: end of content"
+    for _ in $(seq 2); do run next; done
+    # the present ending: grown tarvok at the gate, Wendt's news, the road and the brothers
+    # (its opening fade must finish before the later seat clips take the same fade entry, as it
+    # does for any player who reads the lines)
+    run "set player tarvok" "set period present" "set quest_tarvok 11" "set quest_trivex 10" "call Gate" "clips end"
+    for _ in $(seq 13); do run next; done
+    shoot 32_gate_scene_present "gate_scene: Wendt's news"
+    for _ in $(seq 5); do run next; done
+    for _ in $(seq 3); do run next; done
+    shoot 33_road_scene "road_scene: the marker stone"
+    for _ in $(seq 5); do run next; done
+    shoot 34_gorrun_scene "gorrun_scene: the brothers"
+    for _ in $(seq 3); do run next; done
+    # the shop, for drenn without his coat
+    run "set player drenn" "call Corvane_period" "tap town4_shop" next
+    shoot 35_shop_scene "shop_scene: the coat"
+    # the training ground in the past: osgar has just strode in on belcor and the two boys (the
+    # opening fade ends before the taps, as a reader's would: a later clip on the entry cuts it)
+    run "set next 0" "set player belcor" "set period past" "set quest_belcor 0" "call Corvane_period" \
+        "tap town3_training" "tap training_mission" "clips end" next next next next next next
+    shoot 36_training_belcor "training_scene: belcor, osgar has come"
+    # the three friends at tarvok's last test, reached through velko's lead-in (four lines)
+    run "set next 0" "set player velko" "set period present" "set quest_velko 10" "set quest_tamsa 10" \
+        "set quest_drenn 10" "set quest_trivex 0" "call Training_quest" next next next next next next next
+    shoot 37_training_trivex "training_scene: Trivex at the last test"
+    # The town's chapter scenes, each entered at the value its story waits at and shot
+    # mid-dialogue (the state is set directly: the chapters before them are not all in yet); the
+    # opening fade ends before the taps, as it would for a player reading the first line
+    run "set next 0" "set period present" "set player velko" "set quest_velko 1" "call Eldrun_quest" "clips end"
+    for _ in $(seq 7); do run next; done
+    shoot 38_office_scene "office_scene: velko and ticco"
+    run "set next 0" "set quest_velko 0" "call Brothwick" "clips end" next
+    shoot 39_brothwick_scene "brothwick_scene: the missing bell"
+    run "set next 0" "set quest_velko 3" "call Plaza" "clips end" next next next
+    shoot 40_plaza_scene "plaza_scene: hadrel takes the stage"
+    run "set next 0" "set player tarvok" "set quest_tarvok 0" "call Memorial_quest" "clips end"
+    for _ in $(seq 11); do run next; done
+    shoot 41_memorial_scene "memorial_scene: the sign row"
+    run "set next 0" "set period past" "set tarvok_condition child" "set quest_tarvok 2" "call Eldrun_quest"
+    shoot 42_office_scene_past "office_scene: the boy and skev"
 }
 
 for lang in rus eng portu; do

@@ -14,6 +14,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_art  # noqa: E402
+from art.backgrounds import background_svg, registry  # noqa: E402
+from art.portrait import Portrait, garments  # noqa: E402
+from art.portrait.look import Look  # noqa: E402
+from art.svg import Svg  # noqa: E402
 
 NS = "{http://www.w3.org/2000/svg}"
 ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
@@ -95,6 +99,29 @@ class Generator(unittest.TestCase):
                     with self.subTest(f"{who} {a}/{b}"):
                         self.assertNotEqual(self.pictures[f"{who}/{a}.svg"],
                                             self.pictures[f"{who}/{b}.svg"])
+
+
+class Registries(unittest.TestCase):
+    """Garments and backgrounds are found by name in tables their modules fill on import."""
+
+    def test_a_name_drawn_nowhere_stops_the_run_naming_it(self):
+        def gown():
+            look = Look(garments=[{"kind": "gown", "color": "#806040"}])
+            Portrait(Svg(400, 500), look, {}).draw()
+        for name, draw in (("gown", gown), ("ballroom", lambda: background_svg("ballroom"))):
+            with self.subTest(name):
+                with self.assertRaises(SystemExit) as caught:
+                    draw()
+                self.assertIn(repr(name), str(caught.exception))
+
+    def test_a_name_taken_cannot_be_registered_again(self):
+        for name, table, register in (("office", registry.BACKGROUNDS, registry.background),
+                                      ("coat", garments.GARMENTS, garments.garment)):
+            with self.subTest(name):
+                before = dict(table)
+                with self.assertRaises(ValueError):
+                    register(name)(lambda *args: "")
+                self.assertEqual(table, before)
 
 
 if __name__ == "__main__":

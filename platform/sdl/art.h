@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/art_files.h"
 #include "platform/log.h"
 #include "platform/sdl/art_store.h"
 #include "platform/ui.h"
@@ -78,10 +79,11 @@ public:
     int rasterised() const { return rasterised_; }  // pictures drawn from files or placeholders so far
     int restored() const { return restored_; }      // of those, read back from the store
 
-    static std::string picture_file(const platform::Picture& p) {
-        return p.list + "/" + std::to_string(p.index) + ".svg";
-    }
-    static std::string background_file(std::string_view name) { return "backgrounds/" + std::string(name) + ".svg"; }
+    static std::string picture_file(const platform::Picture& p) { return platform::picture_file(p); }
+    static std::string background_file(std::string_view name) { return platform::background_file(name); }
+    // Whether the file draws here, through the same loader as play (at a small size): false,
+    // and why, for a file that would show as a placeholder.
+    static bool probe(const std::string& path, std::string* error);
 
 private:
     struct Entry {
@@ -92,6 +94,7 @@ private:
         std::list<Entry>::iterator self;
     };
     Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
+    static SDL_Surface* load_file(const std::string& path, int w, int h);
     static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
     Texture upload(const ArtPixels& pixels, bool placeholder);
 

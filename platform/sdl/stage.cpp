@@ -146,7 +146,7 @@ Texture art_for(ArtCache& cache, Art& art, const std::string& file, int w, int h
 
 // A UI frame: the artist's file at the box's height when there is one (drawn sliced), else a
 // placeholder of the box's exact size.
-Texture frame_for(ArtCache& cache, Art& art, const char* file, int w, int h, ArtKind kind) {
+Texture frame_for(ArtCache& cache, Art& art, std::string_view file, int w, int h, ArtKind kind) {
     if (cache.epoch == art.epoch() && cache.w == w && cache.h == h && cache.texture) {
         art.touch(cache.texture);
         return cache.texture;
@@ -519,7 +519,7 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, n.text_box, seen(frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox)), w, h,
+        draw_frame(r, n.text_box, seen(frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox)), w, h,
                    on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
     }
 
@@ -547,8 +547,8 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         ArtCache& frame = on ? b->frame : b->frame_disabled;
         draw_frame(r, frame,
-                   seen(on ? frame_for(frame, art, "ui/button.svg", w, h, ArtKind::Frame)
-                           : frame_for(frame, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled)),
+                   seen(on ? frame_for(frame, art, platform::kButtonArt, w, h, ArtKind::Frame)
+                           : frame_for(frame, art, platform::kButtonDisabledArt, w, h, ArtKind::FrameDisabled)),
                    w, h, dst, o, tint);
         if (!b->picture_file.empty()) {
             // Clear of the frame's rounded corners.

@@ -1,0 +1,37 @@
+"""The interface pieces drawn under text: the button, its disabled look and the text box."""
+
+from __future__ import annotations
+
+from .svg import INK, Svg, stroke_kw
+
+
+def button_svg(disabled=False) -> str:
+    W, H = 600, 160
+    s = Svg(W, H)
+    top, bot, rim = ("#6b4a34", "#3a2418", "#e0b85a") if not disabled else ("#5a5654", "#3a3836",
+                                                                           "#8e8a84")
+    s.rect(8, 14, W - 12, H - 18, rx=40, fill="#000000", op=0.3)
+    s.rect(4, 4, W - 12, H - 14, rx=40, fill=s.lin([(0, top), (1, bot)]), **stroke_kw(INK, 5))
+    s.rect(14, 14, W - 32, H - 34, rx=31, fill="none", stroke=rim, sw=5)
+    s.rect(24, 22, W - 52, 34, rx=17, fill="#ffffff", op=0.12 if not disabled else 0.06)
+    for x in (34, W - 42):
+        s.circle(x, H / 2 - 5, 7, fill=rim, **stroke_kw(INK, 2.5))
+    return s.render()
+
+
+def textbox_svg() -> str:
+    W, H = 1480, 214
+    s = Svg(W, H)
+    s.rect(4, 4, W - 8, H - 8, rx=26, fill="#121826", fo=0.8, stroke="#f1e6cc", sw=4)
+    s.rect(14, 14, W - 28, H - 28, rx=18, fill="none", stroke="#f1e6cc", sw=1.5, op=0.45)
+    for x in (30, W - 30):
+        for y in (30, H - 30):
+            s.circle(x, y, 4, fill="#f1e6cc", op=0.7)
+    return s.render()
+
+
+UI = {
+    "button": lambda: button_svg(False),
+    "button_disabled": lambda: button_svg(True),
+    "textbox": textbox_svg,
+}
