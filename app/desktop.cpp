@@ -219,6 +219,12 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
         stage_->advance(seconds);
     }
     const sdl::Revision revision = stage_ ? stage_->revision() : 0;
+    // A screen left behind leaves its pictures' buffers freed but still resident until the
+    // allocator is told to give them back.
+    if (const sdl::ScreenNode* view = stage_ ? stage_->in_view() : nullptr; view != last_view_) {
+        last_view_ = view;
+        malloc_trim(0);
+    }
     const bool art_arrived = desktop_.art().collect();
     const bool advert_changed = ad_screen_.showing() != advert_shown_ || ad_screen_.shown_seconds() != advert_seconds;
     advert_shown_ = ad_screen_.showing();

@@ -127,6 +127,7 @@ private:
     std::uint64_t last_frame_ns_ = 0;  // steady clock, start of the last frame
     // What the last drawn frame showed, to skip drawing the same again.
     const sdl::Stage* drawn_stage_ = nullptr;
+    const sdl::ScreenNode* last_view_ = nullptr;
     sdl::Revision drawn_revision_ = 0;
     bool drew_last_frame_ = false;
     bool advert_shown_ = false;

@@ -94,7 +94,11 @@ std::unique_ptr<VideoDecoder> FfmpegDecoder::open(const std::string& path, bool 
     std::unique_ptr<FfmpegDecoder> d(new FfmpegDecoder);
     d->s_ = std::make_unique<State>();
     State& s = *d->s_;
-    if (int rc = avformat_open_input(&s.format, path.c_str(), nullptr, nullptr); rc < 0) return fail(av_error(rc));
+    // The game's videos are WebM: named, the container is not guessed by probing every demuxer,
+    // which pages in much of the library for nothing.
+    const bool webm = path.size() > 5 && path.compare(path.size() - 5, 5, ".webm") == 0;
+    const AVInputFormat* container = webm ? av_find_input_format("webm") : nullptr;
+    if (int rc = avformat_open_input(&s.format, path.c_str(), container, nullptr); rc < 0) return fail(av_error(rc));
     if (int rc = avformat_find_stream_info(s.format, nullptr); rc < 0) return fail(av_error(rc));
 
     const AVCodec* vcodec = nullptr;

@@ -41,7 +41,7 @@ struct Texture {
 class Art {
 public:
     // Two screens of backgrounds at 1920 x 1080 (the one in view and the one just left).
-    static constexpr std::size_t kDefaultBudget = 10u << 20;
+    static constexpr std::size_t kDefaultBudget = 9u << 20;
 
     // `store` (may be null) keeps rasterised pictures between runs; it outlives the Art.
     Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget,

@@ -17,7 +17,7 @@ namespace sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'C', 'V', 'R', 'A', 'R', 'T', '0', '1'};
+constexpr char kMagic[8] = {'C', 'V', 'R', 'A', 'R', 'T', '0', '2'};
 constexpr int kLargest = 16384;  // sides beyond this are damage, not pictures
 
 // The header as it lies on disk, little-endian like every machine the game runs on.
@@ -26,6 +26,7 @@ struct Header {
     std::uint64_t source_hash;
     std::uint32_t rasteriser;
     std::int32_t asked_w, asked_h;
+    std::uint32_t asked_on_black;
     std::int32_t w, h;
     std::uint32_t opaque;
     std::uint64_t packed_bytes;
@@ -76,7 +77,7 @@ std::string ArtStore::entry_name(const ArtRequest& r) {
     for (char& c : name)
         if (c == '/') c = '~';
     name += r.w > 0 ? "@" + std::to_string(r.w) + "x" + std::to_string(r.h) : "@h" + std::to_string(r.h);
-    return name + ".art";
+    return name + (r.on_black ? "-on-black.art" : ".art");
 }
 
 ArtPixels ArtStore::load(const ArtRequest& request) const {
@@ -94,7 +95,7 @@ ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request)
     std::memcpy(&h, bytes.data(), sizeof h);
     // Stale (another source, size or rasteriser) or damaged: either way not this picture.
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.check != header_check(h) || h.source_hash != request.source_hash ||
-        h.rasteriser != rasteriser_version() || h.asked_w != request.w || h.asked_h != request.h || h.w <= 0 ||
+        h.rasteriser != rasteriser_version() || h.asked_w != request.w || h.asked_h != request.h || h.asked_on_black != (request.on_black ? 1u : 0u) || h.w <= 0 ||
         h.h <= 0 || h.w > kLargest || h.h > kLargest || h.packed_bytes != bytes.size() - sizeof h)
         return {};
     const std::size_t size = static_cast<std::size_t>(h.w) * h.h * 4;
@@ -116,14 +117,15 @@ void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
     const SDL_Surface* s = pixels.surface;
     if (dir_.empty() || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->pitch != s->w * 4) return;
     const std::size_t size = static_cast<std::size_t>(s->w) * s->h * 4;
-    std::string out(sizeof(Header) + ZSTD_compressBound(size), '\0');
+    // Left unfilled: only the pages the packed picture lands on are ever touched.
+    const std::size_t room = sizeof(Header) + ZSTD_compressBound(size);
+    std::unique_ptr<char[]> out(new char[room]);
     std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
     if (!ctx) return;
     // The fastest level: pictures are written once per size and read at every start.
     ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, 1);
     ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_checksumFlag, 1);
-    const std::size_t packed =
-        ZSTD_compress2(ctx.get(), out.data() + sizeof(Header), out.size() - sizeof(Header), s->pixels, size);
+    const std::size_t packed = ZSTD_compress2(ctx.get(), out.get() + sizeof(Header), room - sizeof(Header), s->pixels, size);
     if (ZSTD_isError(packed)) return;
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
@@ -131,14 +133,15 @@ void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
     h.rasteriser = rasteriser_version();
     h.asked_w = request.w;
     h.asked_h = request.h;
+    h.asked_on_black = request.on_black ? 1 : 0;
     h.w = s->w;
     h.h = s->h;
     h.opaque = pixels.opaque ? 1 : 0;
     h.packed_bytes = packed;
-    h.packed_check = hash_bytes(std::string_view(out.data() + sizeof(Header), packed));
+    h.packed_check = hash_bytes(std::string_view(out.get() + sizeof(Header), packed));
     h.check = header_check(h);
-    std::memcpy(out.data(), &h, sizeof h);
-    out.resize(sizeof h + packed);
+    std::memcpy(out.get(), &h, sizeof h);
+    const std::size_t total = sizeof h + packed;
 
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
@@ -147,7 +150,7 @@ void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
                              std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return;
-    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    const bool written = std::fwrite(out.get(), 1, total, f) == total;
     if (std::fclose(f) == 0 && written && std::rename(temp.c_str(), final_path.c_str()) == 0) return;
     std::remove(temp.c_str());
 }
@@ -171,23 +174,23 @@ void lay_on_black(ArtPixels& p) {
     p.opaque = true;
 }
 
-ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store);
+ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
+                  bool on_black);
 
 }  // namespace
 
 ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
                       bool on_black) {
-    ArtPixels p = produce(art_dir, name, w, h, store);
-    if (p.surface && on_black) lay_on_black(p);
-    return p;
+    return produce(art_dir, name, w, h, store, on_black);
 }
 
 namespace {
 
-ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store) {
+ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
+                  bool on_black) {
     std::string source;
     if (!read_file(art_dir + "/" + name, source)) return {};
-    const ArtRequest request{name, hash_bytes(source), w, h};
+    const ArtRequest request{name, hash_bytes(source), w, h, on_black};
     if (store)
         if (ArtPixels p = store->load(request); p.surface) return p;
     // A full-screen picture holds tens of megabytes while it is rasterised and converted: one at
@@ -207,13 +210,32 @@ ArtPixels produce(const std::string& art_dir, const std::string& name, int w, in
     }
     // In the window's own pixel order a copy is a plain memory copy on the software renderer
     // instead of a per-pixel conversion; converted here, off the main thread.
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s)) {
+        // The rasteriser's order differs only in where red and blue lie: swapped in place and
+        // the surface relabelled, instead of a second full-size copy while both are held.
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 c = row[x];
+                row[x] = (c & 0xff00ff00u) | (c & 0xffu) << 16 | (c >> 16 & 0xffu);
+            }
+        }
+        SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+        if (!argb) {
+            SDL_FreeSurface(s);
+            return {};
+        }
+        SDL_FreeFormat(s->format);
+        s->format = argb;
+    } else if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
         if (!converted) return {};
         s = converted;
     }
     ArtPixels p{s, all_opaque(s), false};
+    // Stored as shown, so that reading it back is the whole work.
+    if (on_black) lay_on_black(p);
     if (store) store->save(request, p);
     return p;
 }

@@ -28,6 +28,7 @@ struct ArtRequest {
     std::string name;  // relative to the art folder: "velko/2.svg"
     std::uint64_t source_hash = 0;
     int w = 0, h = 0;
+    bool on_black = false;  // laid on black, as a background is always shown
 };
 
 // A rasterised picture ready for a texture: ARGB8888, and whether it has no transparent pixel.

@@ -84,6 +84,15 @@ TEST_F(ArtStoreTest, APictureDrawnOnceComesBackFromDiskAtItsOwnSizeOnly) {
     const Got larger = produce(store, 60, 60);
     EXPECT_FALSE(larger.from_store);
     EXPECT_GT(larger.w, first.w);
+    // Laid on black (a background) is another entry again, and opaque to its soft edges.
+    sdl::ArtPixels black = sdl::produce_art(art(), "seen/0.svg", 40, 40, &store, true);
+    ASSERT_NE(black.surface, nullptr);
+    EXPECT_FALSE(black.from_store);
+    EXPECT_TRUE(black.opaque);
+    SDL_FreeSurface(black.surface);
+    black = sdl::produce_art(art(), "seen/0.svg", 40, 40, &store, true);
+    EXPECT_TRUE(black.from_store && black.opaque);
+    SDL_FreeSurface(black.surface);
     // Nothing of a half-written entry is left beside them.
     for (const auto& e : fs::directory_iterator(root_ / "cache"))
         EXPECT_EQ(e.path().extension(), ".art") << e.path();
@@ -101,13 +110,13 @@ TEST_F(ArtStoreTest, ADamagedEntryIsNeverShownAndIsWrittenAfresh) {
     };
     const Case cases[] = {
         {"empty", [](std::string) { return std::string(); }},
-        {"header only", [](std::string s) { return s.substr(0, 64); }},
+        {"header only", [](std::string s) { return s.substr(0, 72); }},
         {"cut short", [](std::string s) { return s.substr(0, s.size() - 7); }},
-        {"a flipped bit in the pixels", [](std::string s) { return flip(s, 64 + (s.size() - 64) / 2); }},
+        {"a flipped bit in the pixels", [](std::string s) { return flip(s, 72 + (s.size() - 72) / 2); }},
         {"a flipped bit in the checksum", [](std::string s) { return flip(s, s.size() - 1); }},
         {"a flipped bit in the header", [](std::string s) { return flip(s, 40); }},
         {"another magic", [](std::string s) { return flip(s, 0); }},
-        {"a wrong width", [](std::string s) { return flip(s, 28); }},
+        {"a wrong width", [](std::string s) { return flip(s, 32); }},
         {"garbage", [](std::string s) { return std::string(s.size(), '\x5a'); }},
     };
     for (const auto& c : cases) {
