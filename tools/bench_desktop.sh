@@ -44,11 +44,17 @@ median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]
 pct95() { sort -n | awk '{ a[NR] = $1 } END { i = int(NR * 0.95); if (i < 1) i = 1; print a[i] }'; }
 cpu_of() { grep "\"drawn\":1" "$1" | sed 's/.*"cpu_ms":\([0-9.e-]*\).*/\1/'; }
 
-# A saved game, made in the same window: a first run through the introduction to the first hero.
-saved="$work/saved"
+# Saved games, made in the same window: a first run through the introduction to the first hero,
+# closed on the home screen a saved game opens on; and the same closed before home was ever
+# shown at this size (its hero's portrait there has to be rasterised on the next start).
+saved="$work/saved" cold="$work/saved_cold"
 { echo "call Lang_Eng"; for _ in $(seq 47); do echo next; done; echo "call Firstchoice_Velko"; } > "$work/first_run.txt"
-"$game" --window $size --script "$work/first_run.txt" --data-dir "$saved" >/dev/null 2>&1
-grep -q '"player":"velko"' "$saved/Save.json" || { echo "could not make a saved game" >&2; exit 1; }
+"$game" --window $size --script "$work/first_run.txt" --data-dir "$cold" >/dev/null 2>&1
+{ cat "$work/first_run.txt"; echo "call Home"; echo "clips end"; echo "shot $work/home_seen.png"; } > "$work/to_home.txt"
+"$game" --window $size --script "$work/to_home.txt" --data-dir "$saved" >/dev/null 2>&1
+for d in "$saved" "$cold"; do
+    grep -q '"player":"velko"' "$d/Save.json" || { echo "could not make a saved game" >&2; exit 1; }
+done
 
 # One start: the game's figures (ms from process start) into FILE as "first_frame first_screen
 # first_complete rss_at_first_frame renderer".
@@ -69,6 +75,7 @@ for i in $(seq "$runs"); do
     echo "$(( $(timing "$work/bare.log" first_frame 3) - t0 )) $(timing "$work/bare.log" first_frame 5)" >> "$work/bare.txt"
     rm -rf "$work/fresh"; start "$work/first.txt" "$work/fresh"
     cp -r "$saved" "$work/again"; start "$work/saved.txt" "$work/again"; rm -rf "$work/again"
+    cp -r "$cold" "$work/again"; start "$work/cold.txt" "$work/again"; rm -rf "$work/again"
     rm -rf "$work/fresh"; start "$work/gl.txt" "$work/fresh" SDL_RENDER_DRIVER=opengl
 done
 renderer=$(awk '{ print $5 }' "$work/first.txt" | sort | uniq -c | sort -rn | awk 'NR == 1 { print $2 }')
@@ -83,7 +90,7 @@ cp -r "$saved" "$work/again"
 "$game" --window $size --script "$work/one_frame.txt" --data-dir "$work/again" >/dev/null 2>&1
 cp "$work/complete.png" "$work/home.png"
 rm -rf "$work/again"
-echo "tick 1" > "$work/linger.txt"
+for _ in $(seq 60); do echo frame; done > "$work/linger.txt"
 for i in $(seq "$runs"); do
     "$poll" --colour 10121a -- "${bare_env[@]}" "$bare" --window $size >> "$work/poll_bare.txt"
     rm -rf "$work/fresh"
@@ -143,6 +150,7 @@ colk() { awk -v n="$2" '{ print $n }' "$1" | median; }
 awk -v bare="$(col "$work/bare.txt" 1)" -v bk="$(colk "$work/bare.txt" 2)" \
     -v ff="$(col "$work/first.txt" 1)" -v fs="$(col "$work/first.txt" 2)" -v fc="$(col "$work/first.txt" 3)" \
     -v fk="$(colk "$work/first.txt" 4)" -v ss="$(col "$work/saved.txt" 2)" -v sc="$(col "$work/saved.txt" 3)" \
+    -v cc="$(col "$work/cold.txt" 3)" \
     -v gf="$(col "$work/gl.txt" 1)" -v gc="$(col "$work/gl.txt" 3)" -v gk="$(colk "$work/gl.txt" 4)" \
     -v pb="$(col "$work/poll_bare.txt" 1)" -v pf="$(col "$work/poll_first.txt" 1)" -v ps="$(col "$work/poll_saved.txt" 1)" \
     -v idle="$idle_ms" -v drawn="$drawn_ms" -v fade="$fade_ms" -v fade95="$fade95_ms" -v fade_n="$fade_n" \
@@ -154,6 +162,7 @@ BEGIN {
     printf "  first frame                      bare %6.1f ms  game %6.1f ms  %5.2fx  (budget 1.5x)   %s\n", bare, ff, ff / bare, verdict(ff <= 1.5 * bare)
     printf "  first screen complete, first run              game %6.1f ms  %5.2fx  (budget 2.5x)   %s\n", fc, fc / bare, verdict(fc <= 2.5 * bare)
     printf "  first screen complete, saved game             game %6.1f ms  %5.2fx  (budget 2.5x)   %s\n", sc, sc / bare, verdict(sc <= 2.5 * bare)
+    printf "    home never shown before at this size        game %6.1f ms  %5.2fx  (budget 2.5x)   %s\n", cc, cc / bare, verdict(cc <= 2.5 * bare)
     printf "    taking taps (first run, saved)          %6.1f ms, %6.1f ms  %5.2fx, %.2fx\n", fs, ss, fs / bare, ss / bare
     printf "  seen on the X screen: bare %6.1f ms, complete first run %6.1f ms (%.2fx), saved game %6.1f ms (%.2fx)\n", pb, pf, pf / pb, ps, ps / pb
     printf "  asked for OpenGL (%s): first frame %6.1f ms, complete %6.1f ms, %5.1f MiB at first frame\n", gl_renderer, gf, gc, gk / 1024

@@ -40,7 +40,8 @@ struct Texture {
 
 class Art {
 public:
-    // Two screens of backgrounds at 1920 x 1080 (the one in view and the one just left).
+    // One background at 1920 x 1080 and a little: a picture left behind comes back from disk
+    // in milliseconds, and the screen in view is never evicted however large it is.
     static constexpr std::size_t kDefaultBudget = 9u << 20;
 
     // `store` (may be null) keeps rasterised pictures between runs; it outlives the Art.

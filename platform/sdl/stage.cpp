@@ -62,6 +62,9 @@ void blit(SDL_Renderer* r, SDL_Texture* t, bool opaque, const SDL_Rect* src, con
     SDL_RenderCopy(r, t, src, &dst);
 }
 
+// Whether a box drawn w pixels wide is its rest width (rasterised at rest_w whole pixels).
+bool at_rest(float w, float rest_w) { return std::fabs(w - rest_w) < 1.0f; }
+
 // A picture fitted in a box: rasterised for the box at rest, stretched only while a clip
 // scales it.
 void draw_fitted(SDL_Renderer* r, const Texture& tex, int rest_w, const PixelRect& box, float opacity,
@@ -70,9 +73,10 @@ void draw_fitted(SDL_Renderer* r, const Texture& tex, int rest_w, const PixelRec
     const float s = box.w / static_cast<float>(rest_w);
     const float w = tex.w * s, h = tex.h * s;
     SDL_Rect dst = snap(box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h);
-    // At rest a picture is copied at its own size: a pixel more or less from rounding would
-    // send the whole copy through the renderer's stretching path.
-    if (std::fabs(s - 1) < 1e-4f) {
+    // At rest a picture is copied at its own size: the box is a fraction of a pixel off the
+    // whole pixels it was rasterised for, and a stretch by that fraction would send every
+    // copy through the renderer's stretching path.
+    if (at_rest(box.w, rest_w)) {
         dst.w = tex.w;
         dst.h = tex.h;
     }
@@ -124,7 +128,12 @@ void draw_text(SDL_Renderer* r, TextCache& c, const PixelRect& box, float rest_w
     if (align == Align::Center) x = box.x + (box.w - w) / 2;
     else if (align == Align::Right) x = box.x + box.w - w;
     const float y = align == Align::Left ? box.y : box.y + (box.h - h) / 2;
-    blit(r, c.texture, false, nullptr, snap(x, y, w, h), opacity);
+    SDL_Rect dst = snap(x, y, w, h);
+    if (at_rest(box.w, rest_w)) {
+        dst.w = c.w;
+        dst.h = c.h;
+    }
+    blit(r, c.texture, false, nullptr, dst, opacity);
 }
 
 Align align_of(const std::string& a) { return a == "center" ? Align::Center : a == "right" ? Align::Right : Align::Left; }
@@ -433,7 +442,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     const bool at_rest = fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1;
     const PixelRect region = box.region();
     const int lw = static_cast<int>(std::lround(region.w)), lh = static_cast<int>(std::lround(region.h));
-    const Layer key{n.content, looks_of(n), art.rasterised(), art.epoch(), lw, lh};
+    // Pictures that arrive matter only to a layer painted without them.
+    const Layer key{n.content, looks_of(n), n.layer_complete ? n.layer_key.pictures : art.rasterised(), lw, lh};
     const bool layer_valid = n.layer && n.layer_key == key;
     // A video changes every frame, and a screen at rest is drawn as cheaply straight as through
     // its layer: both are painted directly. A screen that fades, slides or zooms as a whole is
@@ -462,6 +472,19 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         n.layer_complete = complete_;
     }
     complete_ = n.layer_complete;
+    // The layer's pictures stay in use while it is shown: evicted, they would be missing the
+    // moment the screen is painted again.
+    auto keep = [&art](const ArtCache& c) {
+        if (c.texture && c.epoch == art.epoch()) art.touch(c.texture);
+    };
+    keep(n.background);
+    keep(n.text_box);
+    for (const SImage* i : n.images) keep(i->art);
+    for (const SButton* b : n.buttons) {
+        keep(b->frame);
+        keep(b->frame_disabled);
+        keep(b->picture);
+    }
     const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};
     const PixelRect at = box.to_pixels(through_screen(whole, n.look));
     SDL_Rect dst = snap(at.x, at.y, at.w, at.h);

@@ -191,8 +191,7 @@ private:
 // What a screen's layer was painted from.
 struct Layer {
     std::uint64_t content = ~0ull, looks = 0;
-    int pictures = 0;
-    std::uint64_t epoch = 0;
+    int pictures = 0;  // pictures at hand, while some were missing from it
     int w = 0, h = 0;
     bool operator==(const Layer&) const = default;
 };
