@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     XShmAttach(display, &shm);
     shmctl(shm.shmid, IPC_RMID, nullptr);  // gone once both sides let go
 
+    double best = 1;  // the smallest share of pixels off in any capture
+    std::vector<char> closest;  // that capture, when asked to keep it
     auto matches = [&] {
         int misses = 0, checked = 0;
         for (int y = 0; y < want_h; y += 2) {
@@ -106,6 +108,9 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (misses * 1.0 / checked < best && std::getenv("POLL_DUMP"))
+            closest.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * screen_h);
+        best = std::min(best, misses * 1.0 / checked);
         return misses * 1000 <= checked;  // at most one in a thousand off
     };
 
@@ -127,6 +132,15 @@ int main(int argc, char** argv) {
             waitpid(child, &status, 0);
             break;
         }
+    }
+    if (seen < 0) std::fprintf(stderr, "never seen: at best %.1f%% of the pixels were off\n", best * 100);
+    if (seen < 0 && std::getenv("POLL_DUMP")) {
+        // What the screen showed last, beside the picture looked for, to see why.
+        if (closest.empty()) closest.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * screen_h);
+        SDL_Surface* last = SDL_CreateRGBSurfaceWithFormatFrom(closest.data(), screen_w, screen_h, 32, image->bytes_per_line,
+                                                               SDL_PIXELFORMAT_RGB888);
+        if (last) IMG_SavePNG(last, std::getenv("POLL_DUMP"));
+        SDL_FreeSurface(last);
     }
     XShmDetach(display, &shm);
     shmdt(shm.shmaddr);

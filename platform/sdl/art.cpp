@@ -358,8 +358,10 @@ void Art::touch(const Texture& t) {
 }
 
 void Art::end_frame() {
-    // Never evict what this frame drew: the screen in view stays whole however large it is.
-    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != frame_) {
+    // Never evict what the last drawn frame showed (frames that changed nothing draw nothing):
+    // the screen in view stays whole however large it is.
+    const std::uint64_t newest = entries_.empty() ? frame_ : entries_.front().used;
+    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != newest) {
         auto& e = entries_.back();
         SDL_DestroyTexture(e.texture.texture);
         bytes_ -= e.bytes;

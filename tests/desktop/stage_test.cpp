@@ -175,6 +175,25 @@ TEST_F(StageTest, PicturesComeFromTheirFilesAndAMissingOneDrawsAPlaceholderLogge
     EXPECT_EQ(mentions, 1);
 }
 
+TEST_F(StageTest, TheScreenInViewKeepsItsPicturesThroughFramesThatDrawNothing) {
+    // A budget smaller than the screen's pictures: only what the last drawn frame showed is safe.
+    art_ = std::make_unique<sdl::Art>(renderer_, art_dir_.string(), log_, 1);
+    draw();
+    const int made = art_->rasterised();
+    ASSERT_GT(made, 0);
+    for (int i = 0; i < 5; ++i) art_->end_frame();  // frames where nothing changed are not drawn
+    draw();
+    EXPECT_EQ(art_->rasterised(), made);  // nothing was evicted and made again
+    EXPECT_EQ(pixel(900, 600), 0xff0000u);
+    // Another screen in view: what the menu showed may go now.
+    stage_->camera()->set_position({0, -1000, 0});
+    draw();
+    draw();
+    stage_->camera()->set_position({0, 0, 0});
+    draw();
+    EXPECT_GT(art_->rasterised(), made);
+}
+
 TEST_F(StageTest, TextIsMadeAgainOnlyWhenItOrItsSizeChanges) {
     auto* title = static_cast<sdl::SLabel*>(labels_[0]);
     draw();
