@@ -40,9 +40,11 @@ size=1920x1080
 now_ns() { date +%s%N; }
 # field N of the "timing WHAT" line in a log
 timing() { awk -v what="$2" -v n="$3" '$1 == "timing" && $2 == what { print $n; exit }' "$1"; }
-median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-pct95() { sort -n | awk '{ a[NR] = $1 } END { i = int(NR * 0.95); if (i < 1) i = 1; print a[i] }'; }
-cpu_of() { grep "\"drawn\":1" "$1" | sed 's/.*"cpu_ms":\([0-9.e-]*\).*/\1/'; }
+# Figures a build does not report (or a screen never seen) are "nan" and left out.
+median() { { grep -E '^-?[0-9]' || true; } | sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+pct95() { { grep -E '^-?[0-9]' || true; } | sort -n | awk '{ a[NR] = $1 } END { i = int(NR * 0.95); if (i < 1) i = 1; print NR ? a[i] : "nan" }'; }
+since() { if [ -n "$1" ]; then echo $(( $1 - $2 )); else echo nan; fi; }
+cpu_of() { { grep "\"drawn\":$2" "$1" || true; } | sed 's/.*"cpu_ms":\([0-9.e-]*\).*/\1/'; }
 
 # Saved games, made in the same window: a first run through the introduction to the first hero,
 # closed on the home screen a saved game opens on; and the same closed before home was ever
@@ -62,8 +64,8 @@ start() {  # start FILE DATA_DIR [ENV...]
     local out=$1 data=$2; shift 2
     local t0; t0=$(now_ns)
     env "$@" "$game" --window $size --timing --script "$work/one_frame.txt" --data-dir "$data" >/dev/null 2> "$work/start.log"
-    echo "$(( $(timing "$work/start.log" first_frame 3) - t0 )) $(( $(timing "$work/start.log" first_screen 3) - t0 ))" \
-         "$(( $(timing "$work/start.log" first_complete 3) - t0 )) $(timing "$work/start.log" first_frame 5)" \
+    echo "$(since "$(timing "$work/start.log" first_frame 3)" "$t0") $(since "$(timing "$work/start.log" first_screen 3)" "$t0")" \
+         "$(since "$(timing "$work/start.log" first_complete 3)" "$t0") $(timing "$work/start.log" first_frame 5)" \
          "$(timing "$work/start.log" first_frame 7)" >> "$out"
 }
 # The script waits until the first screen is complete, then a little longer, so that the
@@ -106,8 +108,8 @@ done
   for _ in $(seq 120); do echo frame; done
   for _ in $(seq 120); do echo "frame redraw"; done; } > "$work/frames.txt"
 "$game" --window $size --script "$work/frames.txt" --data-dir "$work/frames" 2>/dev/null > "$work/frames.out"
-idle_ms=$(grep '"drawn":0' "$work/frames.out" | sed 's/.*"cpu_ms":\([0-9.e-]*\).*/\1/' | median)
-drawn_ms=$(cpu_of "$work/frames.out" | median)
+idle_ms=$(cpu_of "$work/frames.out" 0 | median)
+drawn_ms=$(cpu_of "$work/frames.out" 1 | median)
 { for _ in 1 2; do
     for op in Home Eldrun Home Training Home Get_money Home Choice_Character Corvane_period; do
         echo "call $op"; for _ in $(seq 40); do echo frame; done
@@ -115,9 +117,9 @@ drawn_ms=$(cpu_of "$work/frames.out" | median)
   done; } > "$work/fades.txt"
 cp -r "$saved" "$work/fades"
 "$game" --window $size --script "$work/fades.txt" --data-dir "$work/fades" 2>/dev/null > "$work/fades.out"
-fade_ms=$(cpu_of "$work/fades.out" | median)
-fade95_ms=$(cpu_of "$work/fades.out" | pct95)
-fade_n=$(cpu_of "$work/fades.out" | wc -l)
+fade_ms=$(cpu_of "$work/fades.out" 1 | median)
+fade95_ms=$(cpu_of "$work/fades.out" 1 | pct95)
+fade_n=$(cpu_of "$work/fades.out" 1 | wc -l)
 
 # A whole play for memory: every screen of the frame, each shown to its end; every chapter scene
 # (each operation of chapters/) for every hero, a few lines into it; one outcome video to its
@@ -145,7 +147,7 @@ walk_errors=$(grep -c '"error"' "$work/walk.out" || true)
 python3 tools/bench_video.py "$build" > "$work/video.txt"
 video_ratio=$(awk '/^worst ratio/ { print $3 }' "$work/video.txt")
 
-col() { awk -v n="$2" '{ print $n / 1e6 }' "$1" | median; }
+col() { awk -v n="$2" '$n ~ /^[0-9]/ { print $n / 1e6 }' "$1" | median; }
 colk() { awk -v n="$2" '{ print $n }' "$1" | median; }
 awk -v bare="$(col "$work/bare.txt" 1)" -v bk="$(colk "$work/bare.txt" 2)" \
     -v ff="$(col "$work/first.txt" 1)" -v fs="$(col "$work/first.txt" 2)" -v fc="$(col "$work/first.txt" 3)" \

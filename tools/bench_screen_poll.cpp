@@ -6,12 +6,15 @@
 //   corvane_bench_screen_poll --colour RRGGBB -- PROGRAM ARGS...   the screen filled with a colour
 //   corvane_bench_screen_poll --picture FILE.png -- PROGRAM ARGS... the screen showing a picture
 // The picture is compared at its own size from the top-left corner, on a grid of every other
-// pixel; a capture matches when nearly all of them are within a few levels of it.
+// pixel; a capture matches when all but one in a hundred are within a few levels of it (OpenGL
+// presents a frame a little differently from how it reads it back; a missing portrait alone is
+// a tenth of the screen).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -101,7 +104,7 @@ int main(int argc, char** argv) {
                 const Uint32 a = row[x] & 0xffffffu, b = want[static_cast<std::size_t>(y) * want_w + x];
                 for (int shift = 0; shift < 24; shift += 8) {
                     const int d = static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255);
-                    if (d > 4 || d < -4) {
+                    if (d > 8 || d < -8) {
                         ++misses;
                         break;
                     }
@@ -111,12 +114,15 @@ int main(int argc, char** argv) {
         if (misses * 1.0 / checked < best && std::getenv("POLL_DUMP"))
             closest.assign(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * screen_h);
         best = std::min(best, misses * 1.0 / checked);
-        return misses * 1000 <= checked;  // at most one in a thousand off
+        return misses * 100 <= checked;  // at most one in a hundred off
     };
 
     const long long t0 = now_ns();
     const pid_t child = fork();
     if (child == 0) {
+        // Only the figure goes to standard output.
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 1);
         execvp(program[0], program);
         _exit(127);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -17,7 +18,10 @@ namespace sdl {
 
 namespace {
 
-constexpr char kMagic[8] = {'C', 'V', 'R', 'A', 'R', 'T', '0', '2'};
+constexpr char kMagic[8] = {'C', 'V', 'R', 'A', 'R', 'T', '0', '3'};
+// A large picture is packed in bands of rows, unpacked side by side on as many threads.
+constexpr int kMaxBands = 4;
+constexpr long kBandedFrom = 1'000'000;  // pixels
 constexpr int kLargest = 16384;  // sides beyond this are damage, not pictures
 
 // The header as it lies on disk, little-endian like every machine the game runs on.
@@ -29,10 +33,14 @@ struct Header {
     std::uint32_t asked_on_black;
     std::int32_t w, h;
     std::uint32_t opaque;
-    std::uint64_t packed_bytes;
-    std::uint64_t packed_check;  // hash of the packed bytes as written (zstd checks what they unpack to)
-    std::uint64_t check;         // hash of every field above
+    std::uint32_t bands;
+    std::uint64_t band_bytes[kMaxBands];
+    std::uint64_t band_check[kMaxBands];  // hash of each band as written (zstd checks what it unpacks to)
+    std::uint64_t check;                  // hash of every field above
 };
+
+int bands_for(int w, int h) { return static_cast<long>(w) * h >= kBandedFrom ? kMaxBands : 1; }
+int band_row(int band, int bands, int h) { return static_cast<int>(static_cast<long>(h) * band / bands); }
 
 std::uint64_t header_check(const Header& h) {
     return hash_bytes(std::string_view(reinterpret_cast<const char*>(&h), offsetof(Header, check)));
@@ -72,6 +80,8 @@ std::uint64_t hash_bytes(std::string_view bytes) {
 
 ArtStore::ArtStore(std::string dir, std::vector<std::string> baked) : dir_(std::move(dir)), baked_(std::move(baked)) {}
 
+std::size_t ArtStore::header_bytes() { return sizeof(Header); }
+
 std::string ArtStore::entry_name(const ArtRequest& r) {
     std::string name = r.name;
     for (char& c : name)
@@ -96,17 +106,39 @@ ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request)
     // Stale (another source, size or rasteriser) or damaged: either way not this picture.
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.check != header_check(h) || h.source_hash != request.source_hash ||
         h.rasteriser != rasteriser_version() || h.asked_w != request.w || h.asked_h != request.h || h.asked_on_black != (request.on_black ? 1u : 0u) || h.w <= 0 ||
-        h.h <= 0 || h.w > kLargest || h.h > kLargest || h.packed_bytes != bytes.size() - sizeof h)
+        h.h <= 0 || h.w > kLargest || h.h > kLargest)
         return {};
-    const std::size_t size = static_cast<std::size_t>(h.w) * h.h * 4;
-    const char* packed = bytes.data() + sizeof h;
-    if (hash_bytes(std::string_view(packed, h.packed_bytes)) != h.packed_check) return {};
-    if (ZSTD_getFrameContentSize(packed, h.packed_bytes) != size) return {};
+    if (h.bands != static_cast<std::uint32_t>(bands_for(h.w, h.h))) return {};
+    std::uint64_t total = 0;
+    for (std::uint32_t b = 0; b < h.bands; ++b) total += h.band_bytes[b];
+    if (total != bytes.size() - sizeof h) return {};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return {};
-    // The frame's checksum is verified as it is unpacked: a flipped bit anywhere fails here.
-    const std::size_t got = ZSTD_decompress(s->pixels, size, packed, h.packed_bytes);
-    if (ZSTD_isError(got) || got != size || s->pitch != h.w * 4) {
+    if (s->pitch != h.w * 4) {
+        SDL_FreeSurface(s);
+        return {};
+    }
+    // Each band is checked and unpacked on its own thread; zstd verifies each frame's checksum
+    // as it unpacks it, so a flipped bit anywhere fails one of them.
+    auto unpack = [&](std::uint32_t b, const char* packed) {
+        const int row0 = band_row(static_cast<int>(b), static_cast<int>(h.bands), h.h);
+        const int row1 = band_row(static_cast<int>(b) + 1, static_cast<int>(h.bands), h.h);
+        const std::size_t size = static_cast<std::size_t>(row1 - row0) * s->pitch;
+        if (hash_bytes(std::string_view(packed, h.band_bytes[b])) != h.band_check[b]) return false;
+        if (ZSTD_getFrameContentSize(packed, h.band_bytes[b]) != size) return false;
+        const std::size_t got =
+            ZSTD_decompress(static_cast<char*>(s->pixels) + static_cast<std::size_t>(row0) * s->pitch, size, packed,
+                            h.band_bytes[b]);
+        return !ZSTD_isError(got) && got == size;
+    };
+    std::vector<std::future<bool>> others;
+    const char* at = bytes.data() + sizeof h;
+    const char* first = at;
+    for (std::uint32_t b = 0; b < h.bands; at += h.band_bytes[b], ++b)
+        if (b > 0) others.push_back(std::async(std::launch::async, unpack, b, at));
+    bool ok = unpack(0, first);
+    for (auto& f : others) ok = f.get() && ok;
+    if (!ok) {
         SDL_FreeSurface(s);
         return {};
     }
@@ -117,17 +149,28 @@ void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
     const SDL_Surface* s = pixels.surface;
     if (dir_.empty() || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->pitch != s->w * 4) return;
     const std::size_t size = static_cast<std::size_t>(s->w) * s->h * 4;
+    const int bands = bands_for(s->w, s->h);
     // Left unfilled: only the pages the packed picture lands on are ever touched.
-    const std::size_t room = sizeof(Header) + ZSTD_compressBound(size);
+    const std::size_t room = sizeof(Header) + ZSTD_compressBound(size) + static_cast<std::size_t>(bands) * 64;
     std::unique_ptr<char[]> out(new char[room]);
     std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> ctx(ZSTD_createCCtx(), &ZSTD_freeCCtx);
     if (!ctx) return;
     // The fastest level: pictures are written once per size and read at every start.
     ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_compressionLevel, 1);
     ZSTD_CCtx_setParameter(ctx.get(), ZSTD_c_checksumFlag, 1);
-    const std::size_t packed = ZSTD_compress2(ctx.get(), out.get() + sizeof(Header), room - sizeof(Header), s->pixels, size);
-    if (ZSTD_isError(packed)) return;
     Header h{};
+    std::size_t total = sizeof h;
+    for (int b = 0; b < bands; ++b) {
+        const int row0 = band_row(b, bands, s->h), row1 = band_row(b + 1, bands, s->h);
+        const std::size_t packed =
+            ZSTD_compress2(ctx.get(), out.get() + total, room - total,
+                           static_cast<const char*>(s->pixels) + static_cast<std::size_t>(row0) * s->pitch,
+                           static_cast<std::size_t>(row1 - row0) * s->pitch);
+        if (ZSTD_isError(packed)) return;
+        h.band_bytes[b] = packed;
+        h.band_check[b] = hash_bytes(std::string_view(out.get() + total, packed));
+        total += packed;
+    }
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.source_hash = request.source_hash;
     h.rasteriser = rasteriser_version();
@@ -137,11 +180,9 @@ void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
     h.w = s->w;
     h.h = s->h;
     h.opaque = pixels.opaque ? 1 : 0;
-    h.packed_bytes = packed;
-    h.packed_check = hash_bytes(std::string_view(out.get() + sizeof(Header), packed));
+    h.bands = static_cast<std::uint32_t>(bands);
     h.check = header_check(h);
     std::memcpy(out.get(), &h, sizeof h);
-    const std::size_t total = sizeof h + packed;
 
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);

@@ -3,8 +3,9 @@
 // full-screen SVG costs.
 //
 // An entry is one file per picture and size: a small header (the hash of the SVG's bytes, the
-// size asked for, the rasteriser's version, the picture's own size) and its ARGB pixels as one
-// zstd frame with a checksum. Anything that does not match what is asked for now (another
+// size asked for, the rasteriser's version, the picture's own size) and its ARGB pixels as zstd
+// frames with checksums, one per band of rows for a large picture so that the bands are
+// unpacked on several threads at once. Anything that does not match what is asked for now (another
 // source, another size, another rasteriser) is stale; anything that cannot be read whole and
 // checked is damaged. Both are ignored, never shown, and the picture is rasterised again and
 // written over them. Writes go to a temporary file renamed into place, so a reader never sees
@@ -51,6 +52,8 @@ public:
 
     // The file an entry lives in, below a store's folder.
     static std::string entry_name(const ArtRequest& request);
+    // The bytes before the first band of pixels in an entry.
+    static std::size_t header_bytes();
     const std::string& dir() const { return dir_; }
 
 private:

@@ -110,9 +110,9 @@ TEST_F(ArtStoreTest, ADamagedEntryIsNeverShownAndIsWrittenAfresh) {
     };
     const Case cases[] = {
         {"empty", [](std::string) { return std::string(); }},
-        {"header only", [](std::string s) { return s.substr(0, 72); }},
+        {"header only", [](std::string s) { return s.substr(0, sdl::ArtStore::header_bytes()); }},
         {"cut short", [](std::string s) { return s.substr(0, s.size() - 7); }},
-        {"a flipped bit in the pixels", [](std::string s) { return flip(s, 72 + (s.size() - 72) / 2); }},
+        {"a flipped bit in the pixels", [](std::string s) { return flip(s, sdl::ArtStore::header_bytes() + (s.size() - sdl::ArtStore::header_bytes()) / 2); }},
         {"a flipped bit in the checksum", [](std::string s) { return flip(s, s.size() - 1); }},
         {"a flipped bit in the header", [](std::string s) { return flip(s, 40); }},
         {"another magic", [](std::string s) { return flip(s, 0); }},
@@ -126,6 +126,16 @@ TEST_F(ArtStoreTest, ADamagedEntryIsNeverShownAndIsWrittenAfresh) {
         EXPECT_EQ(got.middle, 0xff0000u) << c.what;
         // Drawn again and stored again: the next start finds it whole.
         EXPECT_TRUE(produce(store).from_store) << c.what;
+    }
+    // A large picture is packed in bands: damage in any one of them is caught.
+    produce(store, 1200, 1000);
+    const fs::path large = entry(root_ / "cache", 1200, 1000);
+    const std::string whole = read(large);
+    for (const double at : {0.1, 0.4, 0.7, 0.99}) {
+        write(large, flip(whole, sdl::ArtStore::header_bytes() +
+                                     static_cast<std::size_t>((whole.size() - sdl::ArtStore::header_bytes()) * at)));
+        EXPECT_FALSE(produce(store, 1200, 1000).from_store) << at;
+        EXPECT_TRUE(produce(store, 1200, 1000).from_store) << at;
     }
 }
 
