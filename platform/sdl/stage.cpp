@@ -252,6 +252,7 @@ platform::Button* Stage::add_button(const platform::ScreenSpec& screen, const pl
     buttons_.push_back(std::make_unique<SButton>(spec, n, std::move(on_tap)));
     auto* b = buttons_.back().get();
     n.buttons.push_back(b);
+    n.has_continue = n.has_continue || spec.is_continue;
     n.targets[spec.name] = &b->look;
     if (!spec.slot.field.empty()) n.targets[spec.slot.display()] = &b->look;
     return b;
@@ -283,6 +284,11 @@ platform::AudioSource* Stage::add_music(const platform::MusicSpec& spec) {
 }
 
 void Stage::advance(float seconds) {
+    if (released_) {
+        release_left_ -= seconds;
+        if (release_left_ <= 0) released_ = nullptr;
+        ++revision_;
+    }
     // A video that reaches its end calls its end binding (the game's close) from here.
     for (const auto& v : videos_)
         if (v->is_playing()) v->advance();
@@ -333,8 +339,10 @@ void Stage::fill_region(SDL_Renderer* r, const Letterbox& box) {
     SDL_RenderFillRect(r, &all);
 }
 
+// A screen's fade darkens the finished screen as one picture (an overlay over the region), so
+// nothing behind a face or a card shows through while it fades.
 void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
-    const float fade = n.look.opacity;
+    const float fade = std::clamp(n.look.opacity, 0.0f, 1.0f);
     if (fade <= 0) {
         fill_region(r, box);
         return;
@@ -363,13 +371,13 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     const auto [bw, bh] = rest_px(whole);
     const Texture background =
         playing || n.background_file.empty() ? Texture{} : art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background);
-    if (!(background.opaque && fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1 && background.w == bw &&
+    if (!(background.opaque && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1 && background.w == bw &&
           background.h == bh))
         fill_region(r, box);
-    draw_fitted(r, background, bw, on_screen(whole, Look{}), fade);
+    draw_fitted(r, background, bw, on_screen(whole, Look{}), 1);
 
     for (SImage* i : n.images) {
-        const float o = fade * i->look.opacity;
+        const float o = i->look.opacity;
         if (i->file().empty() || o <= 0) continue;
         const auto [w, h] = rest_px(i->spec.rect);
         draw_fitted(r, art_for(i->art, art, i->file(), w, h, ArtKind::Picture), w, on_screen(i->spec.rect, i->look), o);
@@ -378,7 +386,16 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
         draw_frame(r, frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox), w,
-                   on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
+                   on_screen(n.text_box_rect, Look{}), 1, {255, 255, 255, 255});
+        // A tap goes on: a small arrow in the box's bottom-right corner, on every panel that
+        // has a continue control.
+        if (n.has_continue) {
+            const Rect& tb = n.text_box_rect;
+            const Rect mark{tb.x + tb.w - 84, tb.y + tb.h - 66, 44, 44};
+            const auto [mw, mh] = rest_px(mark);
+            draw_fitted(r, art_for(n.continue_mark, art, "ui/continue.svg", mw, mh, ArtKind::Picture), mw,
+                        on_screen(mark, Look{}), 1);
+        }
     }
 
     if (playing) {
@@ -387,20 +404,27 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         SDL_SetRenderDrawColor(r, 8, 9, 12, 255);
         const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
         SDL_RenderFillRectF(r, &f);
-        const_cast<SVideo*>(playing)->draw(r, dst, fade);
+        const_cast<SVideo*>(playing)->draw(r, dst, 1);
     }
 
     for (SButton* b : n.buttons) {
         // The continue control is the whole panel: it has no look of its own.
         if (b->spec.is_continue) continue;
-        const float o = fade * b->look.opacity;
+        const float o = b->look.opacity;
         if (o <= 0) continue;
         const bool on = b->enabled();
-        const PixelRect dst = on_screen(b->spec.rect, b->look);
+        const bool down = on && looks_pressed(b);
+        // Pressed: pushed into the board, a little smaller, lower and darker.
+        Look look = b->look;
+        if (down) {
+            look.scale *= 0.95f;
+            look.y += b->spec.rect.h * 0.035f;
+        }
+        const PixelRect dst = on_screen(b->spec.rect, look);
         const auto [w, h] = rest_px(b->spec.rect);
-        // Disabled: a grey frame and its content faded and dimmed; pressed: a little darker.
+        // Disabled: a grey frame and its content faded and dimmed.
         const SDL_Color tint = !on ? SDL_Color{150, 150, 150, 255}
-                                   : (pressed == b ? SDL_Color{200, 200, 200, 255} : SDL_Color{255, 255, 255, 255});
+                                   : (down ? SDL_Color{185, 180, 172, 255} : SDL_Color{255, 255, 255, 255});
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         draw_frame(r,
@@ -414,7 +438,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
                           b->spec.rect.h - 2 * inset};
             const auto [pw, ph] = rest_px(in);
             draw_fitted(r, art_for(b->picture, art, b->picture_file, pw, ph, ArtKind::Picture), pw,
-                        on_screen(in, b->look), content, tint);
+                        on_screen(in, look), content, tint);
         }
         if (!b->spec.caption.empty()) {
             const float size = std::clamp(b->spec.rect.h * 0.42f, 20.0f, 96.0f);
@@ -422,17 +446,29 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
             const auto [cw, ch] = rest_px(in);
             const SDL_Color ink = on ? SDL_Color{244, 233, 208, 255} : SDL_Color{120, 120, 124, 255};
             if (refresh_text(b->caption, b->spec.caption, px(size, k), cw, ch, Align::Center, ink, r, fonts))
-                draw_text(r, b->caption, on_screen(in, b->look), static_cast<float>(cw), Align::Center, o);
+                draw_text(r, b->caption, on_screen(in, look), static_cast<float>(cw), Align::Center, o);
         }
     }
 
     for (SLabel* l : n.labels) {
-        const float o = fade * l->look.opacity * (l->caption_of && !l->caption_of->enabled() ? 0.45f : 1.0f);
+        const float o = l->look.opacity * (l->caption_of && !l->caption_of->enabled() ? 0.45f : 1.0f);
         const auto [w, h] = rest_px(l->spec.rect);
         const Align align = align_of(l->spec.align);
         if (!refresh_text(l->cache, l->text(), px(static_cast<float>(l->spec.size), k), w, h, align, l->color, r, fonts))
             continue;
-        if (o > 0) draw_text(r, l->cache, on_screen(l->spec.rect, l->look), static_cast<float>(w), align, o);
+        // A caption goes down with its button when that is pressed.
+        Look look = l->look;
+        if (l->caption_of && l->caption_of->enabled() && looks_pressed(l->caption_of))
+            look.y += l->caption_of->spec.rect.h * 0.035f;
+        if (o > 0) draw_text(r, l->cache, on_screen(l->spec.rect, look), static_cast<float>(w), align, o);
+    }
+
+    if (fade < 1) {
+        const PixelRect region = box.region();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, alpha_of(1 - fade));
+        const SDL_FRect all{region.x, region.y, region.w, region.h};
+        SDL_RenderFillRectF(r, &all);
     }
 }
 

@@ -2,10 +2,10 @@
 // screen region and hit-tested for taps. It implements the same builder as the headless stage;
 // what each object shows is kept the same way, so the command driver reads both alike.
 //
-// Drawing order on a screen: background, images, the dialogue text box, a playing video,
-// buttons, labels (labels lie over buttons as their localised captions). Textures are made only
-// when what they show or the size they are shown at changes; nothing is allocated for a frame
-// whose screen did not change.
+// Drawing order on a screen: background, images, the dialogue text box with its continue mark,
+// a playing video, buttons, labels (labels lie over buttons as their localised captions), and
+// over all of it the screen's fade. Textures are made only when what they show or the size they
+// are shown at changes; nothing is allocated for a frame whose screen did not change.
 #pragma once
 
 #include <SDL.h>
@@ -184,8 +184,9 @@ struct ScreenNode {
     std::vector<SButton*> buttons;
     std::unordered_map<std::string, Look*> targets;  // clip targets by the names the scene uses
     std::string background_file;
-    ArtCache background, text_box;
+    ArtCache background, text_box, continue_mark;
     platform::Rect text_box_rect;  // behind the dialogue labels; empty when none
+    bool has_continue = false;     // a dialogue panel: its text box carries the continue mark
     bool captions_found = false;
 };
 
@@ -222,10 +223,16 @@ public:
     // Changes with anything the scene shows: labels, pictures, buttons, the camera, videos,
     // running clips, the pressed button.
     Revision revision() const { return revision_; }
+    // A button stays drawn pressed for a moment after its release, so a quick tap still shows.
     void press(SButton* b) {
         if (b != pressed) ++revision_;
+        if (!b && pressed) {
+            released_ = pressed;
+            release_left_ = kPressedAfterRelease;
+        }
         pressed = b;
     }
+    bool looks_pressed(const SButton* b) const { return b && (b == pressed || b == released_); }
     const SCamera& cam() const { return camera_; }
     const std::vector<std::unique_ptr<SLabel>>& labels() const { return labels_; }
     const std::vector<std::unique_ptr<SImage>>& images() const { return images_; }
@@ -234,6 +241,7 @@ public:
     const std::vector<std::unique_ptr<SVideo>>& videos() const { return videos_; }
     platform::AudioSource* music() const { return music_.get(); }
     SButton* pressed = nullptr;  // the button a press started on, drawn pressed until release; see press()
+    static constexpr float kPressedAfterRelease = 0.15f;
 
 private:
     ScreenNode& node(const platform::ScreenSpec& screen);
@@ -243,6 +251,8 @@ private:
     const platform::SceneLayout& layout_;
     platform::Log& log_;
     Revision revision_ = 1;
+    const SButton* released_ = nullptr;  // the button released last, still drawn pressed
+    float release_left_ = 0;
     SCamera camera_{revision_};
     std::vector<std::unique_ptr<ScreenNode>> nodes_;
     std::unordered_map<const platform::ScreenSpec*, ScreenNode*> by_spec_;

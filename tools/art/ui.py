@@ -1,8 +1,8 @@
-"""The interface pieces drawn under text: the button, its disabled look and the text box."""
+"""The interface pieces: the button, its disabled look, the text box and its continue mark."""
 
 from __future__ import annotations
 
-from .svg import INK, Svg, stroke_kw
+from .svg import INK, P, Svg, stroke_kw
 
 
 def button_svg(disabled=False) -> str:
@@ -30,8 +30,19 @@ def textbox_svg() -> str:
     return s.render()
 
 
+def continue_svg() -> str:
+    """The mark in the corner of the dialogue box: a tap goes on."""
+    s = Svg(64, 64)
+    s.path(P("M", 14, 18, "L", 50, 18, "L", 32, 48, "Z"), fill="#000000", op=0.35,
+           transform="translate(2 3)")
+    s.path(P("M", 14, 18, "L", 50, 18, "L", 32, 48, "Z"), fill="#f1d58a", stroke="#f1e6cc", sw=3,
+           lj="round")
+    return s.render()
+
+
 UI = {
     "button": lambda: button_svg(False),
     "button_disabled": lambda: button_svg(True),
     "textbox": textbox_svg,
+    "continue": continue_svg,
 }
