@@ -14,8 +14,7 @@ def button_svg(disabled=False) -> str:
     s.rect(4, 4, W - 12, H - 14, rx=40, fill=s.lin([(0, top), (1, bot)]), **stroke_kw(INK, 5))
     s.rect(14, 14, W - 32, H - 34, rx=31, fill="none", stroke=rim, sw=5)
     s.rect(24, 22, W - 52, 34, rx=17, fill="#ffffff", op=0.12 if not disabled else 0.06)
-    for x in (34, W - 42):
-        s.circle(x, H / 2 - 5, 7, fill=rim, **stroke_kw(INK, 2.5))
+    # no rivets on the rim: on a card a face stands in front of them and they read as ears
     return s.render()
 
 
