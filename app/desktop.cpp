@@ -258,7 +258,7 @@ std::vector<std::pair<std::string, platform::Picture>> DesktopApp::images_on(con
 std::vector<std::pair<std::string, std::string>> DesktopApp::labels_on(const platform::ScreenSpec* screen) const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& l : stage_->labels())
-        if (l->screen.spec == screen) out.emplace_back(l->spec.slot.display(), l->text());
+        if (l->screen.spec == screen) out.emplace_back(l->spec.display(), l->text());
     return out;
 }
 

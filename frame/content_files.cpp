@@ -241,12 +241,15 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
         screen.background = r.str(t, "background", false);
         r.tables(t, "labels", [&](const toml::table& l) {
             platform::LabelSpec label;
-            label.slot = slot_of(r, l, true);
+            label.words = r.str(l, "words", false);
+            label.slot = slot_of(r, l, label.words.empty());
             label.rect = r.rect(l);
             label.size = r.integer(l, "size", 32);
             if (l.get("align")) label.align = r.str(l, "align");
             if (l.get("color")) label.color = r.str(l, "color");
             label.text = r.str(l, "text", false);
+            label.plate = r.boolean(l, "plate");
+            label.icon = r.str(l, "icon", false);
             if (label.align != "left" && label.align != "center" && label.align != "right")
                 r.error(l, "align must be left, center or right");
             screen.labels.push_back(std::move(label));

@@ -294,8 +294,22 @@ public:
     // Writes sv to the save file; used by the pause and quit callbacks.
     void write_save();
 
+    // A label whose words the scene gives (a place's name, a hero's name under a bust): it is
+    // shown in the player's language each time the camera comes to its screen. `shows` is the
+    // image whose picture's owner it names, for "@image" words.
+    void add_caption(float x, float y, Label* label, std::string words, const Image* shows);
+
 private:
+    struct Caption {
+        float x, y;  // its screen's point
+        Label* label;
+        std::string words;
+        const Image* shows;
+    };
+    void show_captions(const ScreenInfo& screen);
+
     const platform::Services& services_;
     const Content& content_;
     Parts parts_;
+    std::vector<Caption> captions_;
 };

@@ -27,12 +27,19 @@ struct FieldSlot {
 };
 
 struct LabelSpec {
-    FieldSlot slot;
+    FieldSlot slot;  // empty field: a caption the scene owns, named by its words
     Rect rect;
     int size = 32;
     std::string align = "left";
     std::string color = "#ffffff";
     std::string text;
+    // Words the label shows in the player's language whenever its screen is shown: a text id of
+    // texts.toml ("place.office"), "@" and a cast id for that person's name ("@velko"), or "@"
+    // and an image field of the screen for the name of whoever that image shows.
+    std::string words;
+    bool plate = false;  // drawn on a small plate, so it reads over busy scenery
+    std::string icon;    // a picture of the interface ("coin") just right of the label
+    std::string display() const { return slot.field.empty() ? words : slot.display(); }
 };
 
 struct ImageSpec {

@@ -68,6 +68,11 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
          "\"Print::printer\" needs at least 19 pictures"},
         {"scene.toml", "call = \"Hand::Hand_true\"", "call = \"Hand::Hand_on\"",
          "clip \"Combo3\" calls \"Hand::Hand_on\", which is no operation of the game"},
+        // A caption's words name a text, a cast member or an image of its screen.
+        {"scene.toml", "words = \"place.plaza\"", "words = \"place.piazza\"",
+         "label \"place.piazza\" shows no text of texts.toml"},
+        {"scene.toml", "words = \"@drenn\"", "words = \"@dren\"",
+         "label \"@dren\" names nobody of the cast and no image of its screen"},
     };
     for (const auto& c : cases) {
         const std::string report = check(c);
