@@ -219,7 +219,7 @@ platform::Label* Stage::add_label(const platform::ScreenSpec& screen, const plat
     auto* l = labels_.back().get();
     l->color = parse_colour(spec.color);
     n.labels.push_back(l);
-    n.targets[spec.slot.display()] = &l->look;
+    n.targets[spec.display()] = &l->look;
     // The dialogue labels share one text box, drawn a little larger than the two of them.
     if (spec.slot.field == "nameTextbox" || spec.slot.field == "dialogTextbox") {
         const Rect pad{spec.rect.x - 24, spec.rect.y - 14, spec.rect.w + 48, spec.rect.h + 28};
@@ -460,7 +460,23 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         Look look = l->look;
         if (l->caption_of && l->caption_of->enabled() && looks_pressed(l->caption_of))
             look.y += l->caption_of->spec.rect.h * 0.035f;
-        if (o > 0) draw_text(r, l->cache, on_screen(l->spec.rect, look), static_cast<float>(w), align, o);
+        if (o <= 0) continue;
+        const Rect& lr = l->spec.rect;
+        const Rect icon{lr.x + lr.w + 8, lr.y + lr.h * 0.1f, lr.h * 0.8f, lr.h * 0.8f};
+        if (l->spec.plate) {
+            // Under the words and the icon beside them, a little larger than both.
+            const float right = l->icon_file.empty() ? lr.x + lr.w : icon.x + icon.w;
+            const Rect plate{lr.x - 10, lr.y - 4, right - lr.x + 20, lr.h + 8};
+            const auto [pw, ph] = rest_px(plate);
+            draw_frame(r, frame_for(l->plate, art, "ui/plate.svg", pw, ph, ArtKind::Frame), pw, on_screen(plate, look), o,
+                       {255, 255, 255, 255});
+        }
+        if (!l->icon_file.empty()) {
+            const auto [iw, ih] = rest_px(icon);
+            draw_fitted(r, art_for(l->icon, art, l->icon_file, iw, ih, ArtKind::Picture), iw,
+                        on_screen(icon, look), o);
+        }
+        draw_text(r, l->cache, on_screen(lr, look), static_cast<float>(w), align, o);
     }
 
     if (fade < 1) {

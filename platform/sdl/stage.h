@@ -62,13 +62,16 @@ struct ArtCache {
 
 class SLabel : public platform::Label {
 public:
-    SLabel(const platform::LabelSpec& s, ScreenNode& node) : spec(s), screen(node), text_(s.text) {}
+    SLabel(const platform::LabelSpec& s, ScreenNode& node)
+        : spec(s), screen(node), icon_file(s.icon.empty() ? std::string() : "ui/" + s.icon + ".svg"), text_(s.text) {}
     void set_text(std::string_view text) override;
     const std::string& text() const override { return text_; }
     platform::LabelSpec spec;
     ScreenNode& screen;
     Look look;
     TextCache cache;
+    std::string icon_file;  // the picture beside it, or empty
+    ArtCache plate, icon;
     const SButton* caption_of = nullptr;  // the button this label lies on as its caption
     SDL_Color color{255, 255, 255, 255};
 
