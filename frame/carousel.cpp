@@ -124,6 +124,8 @@ void Game::Buy_Character() {
 }
 
 // The offer decided whether the coins suffice; the confirm button is enabled only then.
+// An unlocked hero starts in the present, as selecting him does: heroes 1 to 4 have nothing in
+// the past town, and a grown tarvok at the past gate would be handed the road and skip his chain.
 void Game::UnBlock_Character() {
     const auto* h = hero_at(opt, 3);
     if (!h) return;
@@ -133,6 +135,7 @@ void Game::UnBlock_Character() {
     sv.player = player;
     sv.*h->saved_status = this->*h->status;
     sv.money = money;
+    keep(&Game::period, &Save::period, "present");
     Home();
 }
 

@@ -115,22 +115,45 @@ TEST_F(Economy, HeroOfferComparesCoinsWithThePrice) {
     EXPECT_EQ(game().text_character_money->text(), "7");
 }
 
-TEST_F(Economy, UnlockingTarvokTakesHisPriceAndKeepsThePeriod) {
-    game().keep(&Game::money, &Save::money, 2500);
-    game().keep(&Game::period, &Save::period, "past");
-    game().opt = 3;
-    run("call Character");  // locked: the offer
-    ASSERT_EQ(screen(), "buy_character");
-    ASSERT_FALSE(run("tap buy_character_confirm").contains("error"));
-    EXPECT_EQ(game().money, 500);
-    EXPECT_EQ(game().player, "tarvok");
-    EXPECT_EQ(game().status_tarvok, "open");
-    EXPECT_EQ(game().period, "past");
-    EXPECT_EQ(game().tarvok_condition, "adult");
-    EXPECT_EQ(game().sv.money, 500);
-    EXPECT_EQ(game().sv.player, "tarvok");
-    EXPECT_EQ(game().sv.status_tarvok, "open");
-    EXPECT_EQ(screen(), "home");
+// belcor plays in the past; a hero he unlocks there must not stay behind in it: the grown tarvok
+// would meet the past gate's scene at his counter and be sent down the road, and the others
+// would stand in a past town that has nothing for them.
+TEST_F(Economy, UnlockingAHeroFromThePastBringsHimToThePresent) {
+    struct Case {
+        int opt;
+        const char* hero;
+        int price;
+        const char* picture;  // on the home screen
+    };
+    const Case cases[] = {{3, "tarvok", 2000, "tarvok[2]"}, {0, "velko", 1000, "velko[2]"}};
+    for (const auto& c : cases) {
+        game().keep(&Game::status_velko, &Save::status_velko, "block");
+        game().keep(&Game::player, &Save::player, "belcor");
+        game().keep(&Game::period, &Save::period, "past");
+        game().keep(&Game::faelin_dango, &Save::faelin_dango, "done");
+        game().keep(&Game::money, &Save::money, 2500);
+        game().opt = c.opt;
+        run("call Character");  // locked: the offer
+        ASSERT_EQ(screen(), "buy_character") << c.hero;
+        ASSERT_FALSE(run("tap buy_character_confirm").contains("error")) << c.hero;
+        EXPECT_EQ(game().money, 2500 - c.price) << c.hero;
+        EXPECT_EQ(game().sv.money, 2500 - c.price) << c.hero;
+        EXPECT_EQ(game().sv.player, c.hero);
+        EXPECT_EQ(game().period, "present") << c.hero;
+        EXPECT_EQ(game().sv.period, "present") << c.hero;
+        EXPECT_EQ(game().tarvok_condition, "adult") << c.hero;
+        EXPECT_EQ(screen(), "home") << c.hero;
+        EXPECT_EQ(game().image_home->picture().name(), c.picture) << c.hero;
+        run("tap home_leave");
+        EXPECT_EQ(screen(), "present_town") << c.hero;
+        // At their first counters both find the plain present gate, not the gate scene.
+        run("call Gate");
+        EXPECT_EQ(screen(), "present_gate") << c.hero;
+    }
+    // belcor himself still goes back to the past when chosen.
+    game().opt = 4;
+    run("call Character");
+    EXPECT_EQ(game().sv.period, "past");
 }
 
 TEST_F(Economy, SelectingAHeroSetsHisPeriod) {

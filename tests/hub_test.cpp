@@ -25,25 +25,25 @@ TEST_F(Hub, GatesFollowTheirTables) {
         const char* player;
         const char* counter;
         int value;
-        const char* outcome;  // plain, extra, or stay (the gate scene, or nothing at all)
+        const char* outcome;  // plain, extra, scene (the gate scene) or stay (nothing at all)
     };
     const Case cases[] = {
         {"present", "tarvok", "quest_tarvok", 0, "plain"},
         {"present", "tarvok", "quest_tarvok", 10, "plain"},
-        {"present", "tarvok", "quest_tarvok", 11, "stay"},
+        {"present", "tarvok", "quest_tarvok", 11, "scene"},
         {"present", "tarvok", "quest_tarvok", 12, "extra"},
         {"present", "tarvok", "quest_tarvok", 13, "stay"},
         {"present", "velko", "quest_trivex", 9, "plain"},
         {"present", "belcor", "quest_trivex", -5, "plain"},
-        {"present", "tamsa", "quest_trivex", 10, "stay"},
+        {"present", "tamsa", "quest_trivex", 10, "scene"},
         {"present", "drenn", "quest_trivex", 11, "extra"},
         {"present", "none", "quest_trivex", 11, "extra"},
         {"present", "velko", "quest_trivex", 12, "stay"},
-        {"past", "tarvok", "quest_tarvok", 7, "stay"},
+        {"past", "tarvok", "quest_tarvok", 7, "scene"},
         {"past", "tarvok", "quest_tarvok", 8, "plain"},
         {"past", "tarvok", "quest_tarvok", 40, "plain"},
         {"past", "belcor", "quest_belcor", 10, "plain"},
-        {"past", "belcor", "quest_belcor", 11, "stay"},
+        {"past", "belcor", "quest_belcor", 11, "scene"},
         {"past", "belcor", "quest_belcor", 12, "extra"},
         {"past", "belcor", "quest_belcor", 13, "stay"},
         {"past", "velko", "quest_belcor", 0, "stay"},
@@ -59,6 +59,12 @@ TEST_F(Hub, GatesFollowTheirTables) {
         const std::string what = std::string(c.period) + " " + c.player + " " + c.counter + "=" + std::to_string(c.value);
         if (std::string(c.outcome) == "stay") {
             EXPECT_TRUE(parked()) << what;
+            continue;
+        }
+        if (std::string(c.outcome) == "scene") {
+            EXPECT_EQ(screen(), "gate_scene") << what;
+            EXPECT_EQ(game().next, 1) << what;
+            game().next = 0;
             continue;
         }
         const bool extra = std::string(c.outcome) == "extra";
@@ -158,7 +164,10 @@ TEST_F(Hub, HomeShowsTheHeroesLookOrHandsBelcorToHisScene) {
         game().fade[3]->play("none");
         game().Home();
         const std::string what = std::string(c.player) + "/" + c.suit + "/" + c.period + "/" + c.dango;
-        EXPECT_EQ(screen(), "home") << what;  // captions and camera come first
+        // Captions and camera come first; belcor's errand scene then takes the camera on.
+        const bool errand = std::string(c.player) == "belcor" && !*c.picture;
+        EXPECT_EQ(screen(), errand ? "home_scene" : "home") << what;
+        game().next = 0;
         EXPECT_EQ(game().image_home->picture().name(), c.picture) << what;
         EXPECT_EQ(clip(3), *c.picture ? "Home" : "none") << what;
     }

@@ -5,8 +5,8 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Not on the sheets, since nothing reaches them yet: the chapter scenes' dialogue panels (office,
-# training ground, plaza, shop, outskirts, gate, road, memorial, errand stall...), the memorial,
+# Of the chapter scenes, the sheets show the town's errand, gate, endings and shop; not yet the
+# others' dialogue panels (office, training ground, plaza, outskirts, memorial...), the memorial,
 # the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
@@ -90,12 +90,42 @@ write_script() {
     # (the carousel stands on velko, card 0, since the last offer)
     run "call Choice_Character" "call Choice_right" "call Choice_right" "call Choice_right" "call Choice_right"
     shoot 24_carousel_belcor "carousel: belcor"
-    # (his home is a scene of its own, not in yet, so the home screen keeps the last hero's face
-    # and gets no tile)
-    run "call Character" "tap home_leave"
-    shoot 25_past_town "past_town"
+    # his first home is Faelin's errand; its end opens the past town
+    run "call Character" next next
+    shoot 25_home_scene "home_scene: belcor's errand"
+    for _ in $(seq 8); do run next; done
+    shoot 26_past_town "past_town"
     run "call Gate_past"
-    shoot 26_past_gate "past_gate"
+    shoot 27_past_gate "past_gate"
+    # the stall with no coins: the price, then belcor finds his purse light
+    run "tap gate3_back" "tap town3_stall" next next next
+    shoot 28_dango_scene "dango_scene: a light purse"
+    run next next next
+    # the past ending, from the gate: the party sets out, then the grove
+    run "set quest_belcor 11" "set quest_tarvok 3" "tap town3_gate"
+    for _ in $(seq 6); do run next; done
+    shoot 29_gate_scene_past "gate_scene: belcor's party"
+    for _ in $(seq 8); do run next; done
+    for _ in $(seq 12); do run next; done
+    shoot 30_mushroom_scene "mushroom_scene: the fog"
+    for _ in $(seq 8); do run next; done
+    shoot 31_mushroom_scene_end "mushroom_scene: end of content"
+    for _ in $(seq 2); do run next; done
+    # the present ending: grown tarvok at the gate, Wendt's news, the road and the brothers
+    # (its opening fade must finish before the later seat clips take the same fade entry, as it
+    # does for any player who reads the lines)
+    run "set player tarvok" "set period present" "set quest_tarvok 11" "set quest_trivex 10" "call Gate" "clips end"
+    for _ in $(seq 13); do run next; done
+    shoot 32_gate_scene_present "gate_scene: Wendt's news"
+    for _ in $(seq 5); do run next; done
+    for _ in $(seq 3); do run next; done
+    shoot 33_road_scene "road_scene: the marker stone"
+    for _ in $(seq 5); do run next; done
+    shoot 34_gorrun_scene "gorrun_scene: the brothers"
+    for _ in $(seq 3); do run next; done
+    # the shop, for drenn without his coat
+    run "set player drenn" "call Corvane_period" "tap town4_shop" next
+    shoot 35_shop_scene "shop_scene: the coat"
 }
 
 for lang in rus eng portu; do
