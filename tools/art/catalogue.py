@@ -34,16 +34,20 @@ def look_of(data, who: str, variant: str = "") -> Look:
     looks = base.pop("looks", {})
     base.pop("poses", None)
     if variant:
-        base.update(looks[variant])
+        base.update({k: v for k, v in looks[variant].items() if k != "poses"})
     return Look(base)
 
 
-def poses_of(data, who: str) -> dict:
+def poses_of(data, who: str, variant: str = "") -> dict:
+    """The shared faces, tuned by the character's own poses and then by those of the look."""
     out = {}
-    own = data["characters"][who].get("poses", {})
+    char = data["characters"][who]
+    own = char.get("poses", {})
+    look = char.get("looks", {}).get(variant, {}).get("poses", {}) if variant else {}
     for name, pose in data["poses"].items():
         p = dict(pose)
         p.update(own.get(name, {}))
+        p.update(look.get(name, {}))
         out[name] = p
     return out
 
@@ -51,7 +55,7 @@ def poses_of(data, who: str) -> dict:
 def portrait_svg(data, who: str, entry: str) -> str:
     variant, _, pose = entry.rpartition(":")
     L = look_of(data, who, variant)
-    poses = poses_of(data, who)
+    poses = poses_of(data, who, variant)
     s = Svg(PW, PH)
     if pose in ("locked", "soon"):
         draw_card(s, L, pose, poses)
