@@ -64,9 +64,12 @@ def portrait_svg(data, who: str, entry: str) -> str:
     return s.render()
 
 
-def poster_svg(data, who: str) -> str:
+def poster_svg(data, page: int) -> str:
+    wanted = data["wanted"]
+    who = wanted["order"][page]
     s = Svg(500, 680)
-    draw_poster(s, look_of(data, who), poses_of(data, who), who in data["wanted"]["aged"])
+    draw_poster(s, look_of(data, who), poses_of(data, who), who in wanted["aged"], wanted["stars"][page],
+                wanted["rewards"][page] // 250)
     return s.render()
 
 
@@ -92,8 +95,8 @@ def all_pictures() -> dict[str, str]:
         for i, entry in enumerate(entries):
             out[f"{who}/{i}.svg"] = portrait_svg(data, who, entry)
     order = data["wanted"]["order"]
-    for i, who in enumerate(order):
-        out[f"vendra_characters/{i}.svg"] = poster_svg(data, who)
+    for i in range(len(order)):
+        out[f"vendra_characters/{i}.svg"] = poster_svg(data, i)
     for name, builder in SPRITES.items():
         for i, text in enumerate(builder()):
             out[f"{name}/{i}.svg"] = text
