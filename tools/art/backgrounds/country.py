@@ -1,4 +1,4 @@
-"""Outside the town: the training yard (and its dusk for the power screen), the memorial bell, the
+"""Outside the town: the training yard (and its power screen), the memorial bell, the
 night flower field, the crag of Drakhal, the meadow, the forest, the mushroom ring and the road.
 """
 
@@ -62,10 +62,11 @@ def bg_training(scene=False):
 
 @background("power")
 def bg_power():
+    # the training ground it is reached from, at the same noon, a little subdued under the bars
     s = Svg(BW, BH)
-    scene_training(s, dict(PRESENT, sky=("#3a4a7a", "#8a7aa0", "#f0b088"), sun="#ffd8a0"), "power")
-    s.rect(0, 0, BW, BH, fill="#0c0f1c", op=0.45)
-    vignette(s, 0.5)
+    scene_training(s, PRESENT, "power")
+    s.rect(0, 0, BW, BH, fill="#1a1410", op=0.25)
+    vignette(s, 0.35)
     return s.render()
 
 
@@ -124,9 +125,9 @@ def bg_memorial(scene=False):
         s.ellipse(800, 700, 420, 60, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
         bell_on_plinth(s, 800, 700, 1.0, glow=True)
     else:
-        # the bell stands in the gap between the two choices on the right
-        s.ellipse(1150, 566, 230, 30, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
-        bell_on_plinth(s, 1150, 566, 0.5, glow=True)
+        # the bell stands on the right above the two choices, clear of them
+        s.ellipse(1125, 650, 300, 36, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
+        bell_on_plinth(s, 1125, 650, 0.78, glow=True)
     fog(s, rng, 600, 720, "#c8d4f0", 8, 0.12)
     for x in (160, 1440):
         lantern_post(s, x, 690, 220, PRESENT["lamp"])
