@@ -188,7 +188,7 @@ TEST_F(Hub, LocalisedScreensUseTheirCaptionsAndStopOnAnUnknownLanguage) {
         const char* memorial[2];
     };
     const Case cases[] = {
-        {"rus", {"Выбор персонажа", "Получить монеты", "Выйти"}, {"Миссия", "Книга Вендра"}, {"Миссия", "Тренировка"},
+        {"rus", {"Выбор персонажа", "Получить монеты", "Выйти"}, {"Миссия", "Книга Вендры"}, {"Миссия", "Тренировка"},
          {"В прошлое", "Уйти"}},
         {"eng", {"Change character", "Get coins", "Go out"}, {"Mission", "The Book of Vendra"},
          {"Mission", "Training session"}, {"Into the past", "To leave"}},
