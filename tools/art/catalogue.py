@@ -14,14 +14,16 @@ from .portrait.look import PH, PW, Look
 from .sprites import SPRITES
 from .svg import Svg
 from .ui import UI
+from .video import VIDEO_PICTURES
 
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 ART = CONTENT / "art"
 
 
-# drawn although no screen of scene.toml names it
-EXTRA_BACKGROUNDS = ["loading"]
+# drawn although no screen of scene.toml names it: the loading screen, and the crag the beacon
+# video lights
+EXTRA_BACKGROUNDS = ["loading", "drakhal_beacon"]
 
 
 def load_looks():
@@ -97,6 +99,13 @@ def all_pictures() -> dict[str, str]:
     order = data["wanted"]["order"]
     for i in range(len(order)):
         out[f"vendra_characters/{i}.svg"] = poster_svg(data, i)
+    for who, entries in data.get("video_sets", {}).items():
+        if who in sizes:
+            raise SystemExit(f"looks.toml: video set {who!r} is a picture list of the scene: put it in [sets]")
+        for i, entry in enumerate(entries):
+            out[f"{who}/{i}.svg"] = portrait_svg(data, who, entry)
+    for name, text in VIDEO_PICTURES.items():
+        out[f"video/{name}.svg"] = text()
     for name, builder in SPRITES.items():
         for i, text in enumerate(builder()):
             out[f"{name}/{i}.svg"] = text

@@ -178,6 +178,27 @@ def bg_drakhal():
     return s.render()
 
 
+@background("drakhal_beacon")
+def bg_drakhal_beacon():
+    # the beacon video's Drakhal: the crag whole, its tower cold, for the fire to catch on top
+    s = Svg(BW, BH)
+    rng = Rng("drakhal")
+    pal = dict(PRESENT, sky=("#2e2e5a", "#8a6a86", "#e8a078"))
+    bg_sky(s, pal, sun=(260, 420, 46))
+    bg_clouds(s, rng, 5, 80, 260, "#f0c8b8", 0.3)
+    bg_hills(s, rng, 600, 40, "#5e5e80", 5)
+    crag(s, BEACON_X, 900, 1.4, "#6a6478", lit=False)
+    for i in range(10):
+        x = rng.uni(0, BW)
+        s.poly([(x - 60, 900), (x - 20, 760 + rng.uni(0, 60)), (x + 40, 780 + rng.uni(0, 50)),
+                (x + 80, 900)], fill=s.soft("#4a4458"), **stroke_kw(INK, 3))
+    return s.render()
+
+
+# Where the beacon's window is on that background, for the video's fire.
+BEACON_X, BEACON_Y = 800, 900 - 380 * 1.4
+
+
 def sheep(s: Svg, x, y, k=1.0):
     with s.g(transform=f"translate({n(x)} {n(y)}) scale({n(k)})"):
         for lx in (-22, -8, 10, 24):
