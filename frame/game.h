@@ -293,9 +293,13 @@ public:
     void play_outcome(VideoPlayer* video);
     // Writes sv to the save file; used by the pause and quit callbacks.
     void write_save();
+    // Why the last write of the save file failed; empty when it succeeded.
+    const std::string& save_error() const { return save_error_; }
 
 private:
     const platform::Services& services_;
     const Content& content_;
     Parts parts_;
+    std::string save_error_;
+    bool keep_damaged_file_ = false;  // a damaged save that could not be kept aside stays as it is
 };

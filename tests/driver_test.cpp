@@ -1,6 +1,8 @@
 // The command driver: answers, refusals, and the observable state it prints.
 #include "tests/fixture.h"
 
+#include <unistd.h>
+
 #include <map>
 #include <random>
 #include <set>
@@ -16,6 +18,7 @@ TEST_F(Driving, BadCommandsAnswerAnErrorAndChangeNothing) {
                                 "tick", "tick fast", "tick -1", "tick nan", "tick 1x", "net wifi", "ads maybe",
                                 "ads finish", "video end", "video start", "video play nope", "video play mainCamera",
                                 "set nope 1", "set money lots", "set money 99999999999", "set mainCamera 1",
+                                "set path /tmp/elsewhere/Save.json",  // a script must not choose where the game writes
                                 "clips stop", "frame", "shot x.png"}) {
         const auto answer = run(command);
         EXPECT_TRUE(answer.contains("error")) << command << " -> " << answer.dump();
@@ -110,4 +113,59 @@ TEST_F(Driving, RandomTapsKeepTheSavedRecordInStep) {
     }
     EXPECT_GE(seen.size(), 6u);  // language, intro, first choice, towns, home, locations
     EXPECT_TRUE(save_from_json(read_file(save_path())));
+}
+
+TEST_F(Driving, ARestartClosesTheAdvertOnView) {
+    start_playing();
+    run("call RekloMoneyShow");
+    ASSERT_EQ(state()["advert"], "rewarded");
+    run("restart");
+    EXPECT_TRUE(state()["advert"].is_null());
+    EXPECT_TRUE(run("ads finish").contains("error"));  // nothing left to pay out
+    EXPECT_EQ(game().money, 0);
+}
+
+// Over a pipe the driver stops at the end of the commands (a last line without its line break
+// still counts), once nobody reads its answers, and when a stop signal wakes it; the game is
+// left running for the app to close as a quit does.
+TEST_F(Driving, ServingStopsAtTheEndOfInputAClosedOutputOrAWake) {
+    start();
+    struct Pipe {
+        int fd[2] = {-1, -1};
+        Pipe() { EXPECT_EQ(::pipe(fd), 0); }
+        ~Pipe() {
+            for (int f : fd)
+                if (f >= 0) ::close(f);
+        }
+        void put(const std::string& text) { ASSERT_EQ(::write(fd[1], text.data(), text.size()), ssize_t(text.size())); }
+        void close_writing() {
+            ::close(fd[1]);
+            fd[1] = -1;
+        }
+    };
+    {
+        Pipe in, wake;
+        in.put("call Lang_Eng\n# a comment\n\nnext");
+        in.close_writing();
+        std::ostringstream out;
+        EXPECT_EQ(driver_->serve(in.fd[0], out, wake.fd[0]), Driver::End::Input);
+        const std::string answers = out.str();
+        EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 2);
+        EXPECT_EQ(game().next, 2);
+    }
+    {
+        Pipe in, wake;
+        in.put("next\nnext\n");
+        std::ostringstream closed;
+        closed.setstate(std::ios::badbit);
+        EXPECT_EQ(driver_->serve(in.fd[0], closed, wake.fd[0]), Driver::End::Output);
+        EXPECT_EQ(game().next, 3);  // the first command ran; nobody heard of it, so no second
+    }
+    {
+        Pipe in, wake;
+        wake.put("!");
+        std::ostringstream out;
+        EXPECT_EQ(driver_->serve(in.fd[0], out, wake.fd[0]), Driver::End::Woken);
+        EXPECT_TRUE(app_->running());
+    }
 }

@@ -300,3 +300,15 @@ TEST_F(Encounters, ALostLevelKeepsTheStarsAndIsFoughtAgain) {
     step();
     EXPECT_EQ(line(), "en challenge 1");
 }
+
+// The last star's reward on the largest sum stops at the 32-bit bound.
+TEST_F(Encounters, TheRewardOnTheLargestSumStopsAtTheBound) {
+    game().keep(&Game::money, &Save::money, INT32_MAX - 1);
+    meet("velko", targets::kBrakko.levels - 1, 16);
+    game().vendra_result = "success2";
+    game().next = 3;  // two lines and the notice said: the end step pays
+    step();
+    EXPECT_EQ(game().next, 0);
+    EXPECT_EQ(game().money, INT32_MAX);
+    EXPECT_EQ(game().sv.money, INT32_MAX);
+}

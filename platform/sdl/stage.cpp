@@ -139,7 +139,7 @@ Texture art_for(ArtCache& cache, Art& art, const std::string& file, int w, int h
 
 // A UI frame: the artist's file at the box's height when there is one (drawn sliced), else a
 // placeholder of the box's exact size.
-Texture frame_for(ArtCache& cache, Art& art, const char* file, int w, int h, ArtKind kind) {
+Texture frame_for(ArtCache& cache, Art& art, std::string_view file, int w, int h, ArtKind kind) {
     if (cache.epoch == art.epoch() && cache.w == w && cache.h == h && cache.texture) {
         art.touch(cache.texture);
         return cache.texture;
@@ -377,7 +377,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox), w,
+        draw_frame(r, frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox), w,
                    on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
     }
 
@@ -404,8 +404,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         draw_frame(r,
-                   on ? frame_for(b->frame, art, "ui/button.svg", w, h, ArtKind::Frame)
-                      : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled),
+                   on ? frame_for(b->frame, art, platform::kButtonArt, w, h, ArtKind::Frame)
+                      : frame_for(b->frame_disabled, art, platform::kButtonDisabledArt, w, h, ArtKind::FrameDisabled),
                    w, dst, o, tint);
         if (!b->picture_file.empty()) {
             // Clear of the frame's rounded corners.
