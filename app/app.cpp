@@ -1,11 +1,24 @@
 #include "app/app.h"
 
+#include <iostream>
+
+bool lock_allows_play(const platform::FolderLock& lock) {
+    if (lock.busy()) {
+        std::cerr << "corvane: " << lock.problem() << "; one data folder serves one game at a time\n";
+        return false;
+    }
+    if (!lock.held())
+        std::cerr << "corvane: " << lock.problem() << "; playing on without the guard against a second game\n";
+    return true;
+}
+
 HeadlessApp::HeadlessApp(AppOptions options, const LoadedContent& content)
     : options_(std::move(options)),
       content_(content),
       storage_(options_.data_dir),
       random_(options_.seed),
-      services_{storage_, network, options_.random ? *options_.random : random_, adverts, log} {
+      services_{options_.storage ? *options_.storage : storage_, network, options_.random ? *options_.random : random_,
+                adverts, log} {
     log.echo = options_.echo_log;
 }
 
@@ -29,10 +42,12 @@ void HeadlessApp::load_scene(int index) {
     settle();
 }
 
-void HeadlessApp::pause() {
-    if (!game_) return;
+std::string HeadlessApp::pause() {
+    if (!game_) return {};
     game_->OnSuspend(true);
+    std::string failed = game_->save_error();
     settle();
+    return failed;
 }
 
 void HeadlessApp::resume() {
@@ -41,17 +56,20 @@ void HeadlessApp::resume() {
     settle();
 }
 
-void HeadlessApp::quit() {
-    if (!game_) return;
+std::string HeadlessApp::quit() {
+    if (!game_) return {};
     game_->OnExit();
+    std::string failed = game_->save_error();
     adverts.reset();
     game_.reset();
     stage_.reset();
+    return failed;
 }
 
-void HeadlessApp::restart() {
-    quit();
+std::string HeadlessApp::restart() {
+    std::string failed = quit();
     start();
+    return failed;
 }
 
 void HeadlessApp::tick(float seconds) {

@@ -18,9 +18,16 @@ struct AppOptions {
     std::string content_dir;
     unsigned seed = 1;
     bool echo_log = true;
-    // Replaces the seeded random source when given (tests script the duel's draws with it).
+    // Replace the seeded random source and the data folder's files when given (tests script the
+    // duel's draws, and stand in for a failing disk).
     platform::Random* random = nullptr;
+    platform::Storage* storage = nullptr;
 };
+
+// Whether the game may play on the data folder that `lock` guards; says why not on standard
+// error when another game holds it. A folder that cannot be locked at all (a file system
+// without locks) is played on, unguarded, with a word about it.
+bool lock_allows_play(const platform::FolderLock& lock);
 
 class HeadlessApp : public platform::SceneRuntime, public Drivable {
 public:
@@ -32,10 +39,10 @@ public:
     void start();
     void load_scene(int index) override;
 
-    void pause() override;
+    std::string pause() override;
     void resume() override;
-    void quit() override;     // the app is closed; nothing runs until start() again
-    void restart() override;  // quit if running, then start on the same data folder
+    std::string quit() override;     // the app is closed; nothing runs until start() again
+    std::string restart() override;  // quit if running, then start on the same data folder
     void tick(float seconds) override;
     // Runs after every outside event: advert events reach the game between frames.
     void settle() override { adverts.deliver(); }

@@ -14,7 +14,9 @@
 #include <iostream>
 #include <random>
 
+#include "app/app.h"
 #include "app/driver.h"
+#include "app/stop.h"
 
 namespace {
 
@@ -53,7 +55,6 @@ constexpr std::uint64_t kFramePeriodNs = 16'666'667;
 
 DesktopApp::DesktopApp(DesktopOptions options)
     : options_(std::move(options)),
-      ad_screen_(sdl::load_house_adverts(options_.content_dir, log_)),
       adverts_(network_, ad_screen_, log_),
       desktop_(log_) {
     // CORVANE_NETWORK=none|carrier|lan plays as if the machine were so connected.
@@ -88,6 +89,13 @@ void DesktopApp::report(const char* what) {
 }
 
 int DesktopApp::run() {
+    // One game per data folder: a second one stops before it reads or writes anything there.
+    platform::FolderLock lock(options_.data_dir);
+    if (!lock_allows_play(lock)) return 1;
+    // SIGTERM, SIGINT and SIGHUP are the app's own (they close the game as a quit does); SDL
+    // would take only the first two.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     // The font lookup and the content are read beside the window's start, not after it: the
     // first screen then waits only for the slower of the two.
     auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
@@ -109,7 +117,11 @@ int DesktopApp::run() {
     window.height = options_.height;
     window.fullscreen = options_.fullscreen;
     window.art_dir = options_.content_dir + "/art";
-    if (!desktop_.open(window)) return 1;
+    if (const auto failed = desktop_.open(window); !failed.empty()) {
+        std::cerr << "corvane: " << failed << ".\nThe game needs a display (X11 or Wayland) to show its window; "
+                     "to play without one, run corvane --headless.\n";
+        return 1;
+    }
 
     // The first frame: the loading screen, before the font or any content is at hand.
     loading_frame(0);
@@ -121,10 +133,11 @@ int DesktopApp::run() {
     Read done = read.get();
     if (!done.content) {
         for (const auto& line : done.problems.lines) std::cerr << line << '\n';
-        std::cerr << done.problems.lines.size() << " problem(s) in the content; the game cannot start\n";
+        std::cerr << done.problems.count() << " problem(s) in the content; the game cannot start\n";
         return 2;
     }
     content_ = std::move(done.content);
+    ad_screen_.set_adverts(content_->layout.adverts);
     loading_frame(0.8f);
     if (!start()) return 0;
 
@@ -155,6 +168,7 @@ void DesktopApp::load_scene(int index) {
 
 void DesktopApp::loading_frame(float progress) {
     desktop_.pump(nullptr, *this);
+    if (stop::requested()) on_close();
     // The bar moves a few times a second at most: each present of a large window costs the X
     // server several milliseconds that a quick start would rather spend on the game.
     if (frames_shown_loading_ > 0 && steady_ns() - last_frame_ns_ < 50'000'000) return;
@@ -172,6 +186,9 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
     last_frame_ns_ = now;
 
     desktop_.pump(stage_.get(), *this);
+    // A stop from outside (a terminal closed, a session ending) closes the game as the window's
+    // close does: saved first.
+    if (stop::requested()) on_close();
     // Advert events reach the game here, between frames, whatever thread raised them.
     adverts_.pump();
     const int advert_seconds = ad_screen_.shown_seconds();
@@ -222,24 +239,34 @@ void DesktopApp::on_close() {
     // SDL tells of a closing window twice (the window, then the app).
     if (!alive_) return;
     report("exit");
-    if (game_) game_->OnExit();
-    game_.reset();
-    stage_.reset();
+    quit();
     alive_ = false;
 }
 
-void DesktopApp::quit() {
-    if (!game_) return;
-    game_->OnExit();
-    game_.reset();
-    stage_.reset();
+std::string DesktopApp::pause() {
+    on_suspend(true);
+    return game_ ? game_->save_error() : std::string();
 }
 
-void DesktopApp::restart() {
-    quit();
+std::string DesktopApp::quit() {
+    if (!game_) return {};
+    game_->OnExit();
+    std::string failed = game_->save_error();
+    // An advert up for the closed game goes with it, and so do its undelivered events, whose
+    // handlers belong to that game.
+    ad_screen_.dismiss();
+    adverts_.drop_pending();
+    game_.reset();
+    stage_.reset();
+    return failed;
+}
+
+std::string DesktopApp::restart() {
+    std::string failed = quit();
     // Scene 0 again: its loading screen is shown at least once.
     frames_shown_loading_ = 0;
     start();
+    return failed;
 }
 
 std::vector<Drivable::Control> DesktopApp::controls() const {
@@ -362,6 +389,8 @@ int DesktopApp::run_script() {
             if (first == std::string::npos || line[first] == '#') continue;
             std::cout << driver.handle(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
                       << std::flush;
+            // Nobody reads the answers any more: the game closes as a quit closes it.
+            if (!std::cout) on_close();
             if (!alive_) break;
         }
         if (eof && lines.empty()) break;

@@ -41,8 +41,9 @@ public:
     explicit DesktopApp(DesktopOptions options);
     ~DesktopApp() override;
 
-    // Opens the window and runs until it closes (or the script ends); returns the exit status:
-    // 0, 1 without a display, 2 when the content is broken.
+    // Opens the window and runs until it closes (or the script ends, or a stop signal comes);
+    // returns the exit status: 0, 1 without a display or with another game on the data folder,
+    // 2 when the content is broken.
     int run();
 
     void load_scene(int index) override;
@@ -63,10 +64,10 @@ public:
     }
     std::string tap(const Control& control) override;
     void tick(float seconds) override { frame(seconds); }
-    void pause() override { on_suspend(true); }
+    std::string pause() override;
     void resume() override { on_suspend(false); }
-    void quit() override;
-    void restart() override;
+    std::string quit() override;
+    std::string restart() override;
     void set_network(platform::Reachability value) override { network_.force(value); }
     std::string set_advert_fill(bool fill) override {
         adverts_.set_fill(fill);

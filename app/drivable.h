@@ -51,10 +51,12 @@ public:
     // Returns once the tap has been handled.
     virtual std::string tap(const Control& control) = 0;
     virtual void tick(float seconds) = 0;
-    virtual void pause() = 0;
+    // The app's life. Pause, quit and restart answer why the save could not be written, if it
+    // could not; the app pauses, closes or starts again all the same.
+    virtual std::string pause() = 0;
     virtual void resume() = 0;
-    virtual void quit() = 0;
-    virtual void restart() = 0;
+    virtual std::string quit() = 0;
+    virtual std::string restart() = 0;
     virtual void set_network(platform::Reachability value) = 0;
     virtual std::string set_advert_fill(bool fill) = 0;
     virtual std::string finish_advert() = 0;

@@ -5,6 +5,10 @@
 //   shot FILE | state
 #include "app/driver.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -18,6 +22,8 @@ using nlohmann::ordered_json;
 namespace {
 
 ordered_json error(std::string what) { return ordered_json{{"error", std::move(what)}}; }
+
+constexpr std::size_t kLongestLine = 64 * 1024;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -34,7 +40,8 @@ ordered_json Driver::handle(std::string_view line) {
     const std::string_view arg = space == std::string_view::npos ? std::string_view{} : trim(line.substr(space + 1));
 
     if (command == "restart") {
-        app_.restart();
+        if (auto failed = app_.restart(); !failed.empty())
+            return error("the save could not be written (" + failed + "); the app started again all the same");
         return {{"ok", true}};
     }
     if (command == "net") {
@@ -83,11 +90,12 @@ ordered_json Driver::handle(std::string_view line) {
             return error("tick takes a number of seconds");
         app_.tick(seconds);
     } else if (command == "pause") {
-        app_.pause();
+        if (auto failed = app_.pause(); !failed.empty()) return error("the save could not be written: " + failed);
     } else if (command == "resume") {
         app_.resume();
     } else if (command == "quit") {
-        app_.quit();
+        if (auto failed = app_.quit(); !failed.empty())
+            return error("the save could not be written (" + failed + "); the app is closed all the same");
         return {{"ok", true}};
     } else if (command == "ads") {
         std::string failed;
@@ -117,6 +125,9 @@ ordered_json Driver::handle(std::string_view line) {
         const std::string_view value = space == std::string_view::npos ? std::string_view{} : trim(arg.substr(space + 1));
         const auto* f = find_field(name);
         if (!f) return error("no field \"" + name + "\"");
+        // The save file's place is the app's, not a scenario's: a script must not make the game
+        // write wherever it likes.
+        if (name == "path") return error("path is the save file's place and cannot be set");
         if (const auto* m = std::get_if<std::string Game::*>(&f->member)) {
             game.**m = std::string(value);
         } else if (const auto* m = std::get_if<int32_t Game::*>(&f->member)) {
@@ -189,11 +200,51 @@ ordered_json Driver::state() {
     return s;
 }
 
+bool Driver::answer(std::string_view line, std::ostream& out) {
+    if (trim(line).empty() || trim(line).front() == '#') return true;
+    out << handle(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+    return static_cast<bool>(out);
+}
+
 int Driver::run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (std::getline(in, line)) {
-        if (trim(line).empty() || trim(line).front() == '#') continue;
-        out << handle(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
-    }
+    while (std::getline(in, line))
+        if (!answer(line, out)) break;
     return 0;
+}
+
+Driver::End Driver::serve(int in_fd, std::ostream& out, int wake_fd) {
+    std::string pending;
+    char buf[4096];
+    for (;;) {
+        pollfd fds[2] = {{in_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+        const int n = ::poll(fds, wake_fd >= 0 ? 2 : 1, -1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return End::Input;
+        if (wake_fd >= 0 && fds[1].revents) return End::Woken;
+        if (!fds[0].revents) continue;
+        const ssize_t got = ::read(in_fd, buf, sizeof buf);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) {
+            // A last line without its line break still counts.
+            if (!pending.empty() && !answer(pending, out)) return End::Output;
+            return End::Input;
+        }
+        pending.append(buf, static_cast<std::size_t>(got));
+        std::size_t start = 0;
+        for (std::size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1) {
+            if (!answer(std::string_view(pending).substr(start, nl - start), out)) return End::Output;
+            // A command may take a while (a restart): a stop asked for meanwhile comes first.
+            if (wake_fd >= 0) {
+                pollfd woken{wake_fd, POLLIN, 0};
+                if (::poll(&woken, 1, 0) > 0) return End::Woken;
+            }
+        }
+        pending.erase(0, start);
+        // No command is this long: whatever it is gets its error answer instead of the memory.
+        if (pending.size() > kLongestLine) {
+            if (!answer(pending, out)) return End::Output;
+            pending.clear();
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "app/desktop.h"
 #include "app/driver.h"
+#include "app/stop.h"
 #include "platform/ffmpeg/video_decoder.h"
 
 #ifndef CORVANE_CONTENT_DIR
@@ -38,6 +39,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    stop::install();
     std::string data_dir, content_dir = CORVANE_CONTENT_DIR, script;
     std::optional<unsigned> seed;
     bool check_only = false, headless = false, fullscreen = false, timing = false;
@@ -75,16 +77,25 @@ int main(int argc, char** argv) {
         return app.run();
     }
 
-    // The full check decodes every video and the music; a start only looks for the files, so
-    // it does not wait on the decoder.
+    // One game per data folder: a second one stops before it reads or writes anything there.
+    std::optional<platform::FolderLock> lock;
+    if (headless) {
+        if (data_dir.empty()) data_dir = default_data_dir();
+        lock.emplace(data_dir);
+        if (!lock_allows_play(*lock)) return 1;
+    }
+
+    // The full check decodes every video and the music and draws every picture; a start only
+    // looks for the files, so it does not wait on the decoder.
     const MediaProbe decode = [](const std::string& path, bool video, std::string* error) {
         return video ? platform::ffmpeg::probe(path, error) : platform::ffmpeg::probe_sound(path, error);
     };
+    const PictureProbe draw = [](const std::string& path, std::string* error) { return sdl::Art::probe(path, error); };
     Problems problems;
-    const auto content = load_content(content_dir, problems, check_only ? decode : MediaProbe{});
+    const auto content = check_only ? load_content(content_dir, problems, decode, draw) : load_content(content_dir, problems);
     if (!content) {
         for (const auto& line : problems.lines) std::cerr << line << '\n';
-        std::cerr << problems.lines.size() << " problem(s) in the content; the game cannot start\n";
+        std::cerr << problems.count() << " problem(s) in the content; the game cannot start\n";
         return 2;
     }
     if (check_only) {
@@ -94,11 +105,15 @@ int main(int argc, char** argv) {
     }
 
     AppOptions options;
-    options.data_dir = data_dir.empty() ? default_data_dir() : data_dir;
+    options.data_dir = data_dir;
     options.content_dir = content_dir;
     options.seed = seed.value_or(1);
     HeadlessApp app(options, *content);
     app.start();
     Driver driver(app);
-    return driver.run(std::cin, std::cout);
+    driver.serve(0, std::cout, stop::wake_fd());
+    // The end of the commands, a stop signal or nobody left to read the answers: the app closes
+    // as a quit closes it, saving first (a failed save is in the log).
+    app.quit();
+    return 0;
 }

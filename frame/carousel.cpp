@@ -4,6 +4,7 @@
 #include "frame/dialogue.h"
 #include "frame/ids.h"
 #include "frame/format.h"
+#include "frame/saturating.h"
 #include "frame/texts.h"
 
 namespace {
@@ -58,12 +59,12 @@ void Game::Choice_Character() {
 }
 
 void Game::Choice_left() {
-    opt = opt == 0 ? 6 : opt - 1;
+    opt = opt == 0 ? 6 : saturating_add(opt, -1);
     Choice_Character();
 }
 
 void Game::Choice_right() {
-    opt = opt == 6 ? 0 : opt + 1;
+    opt = opt == 6 ? 0 : saturating_add(opt, 1);
     Choice_Character();
 }
 
@@ -131,7 +132,7 @@ void Game::UnBlock_Character() {
     if (!h) return;
     player = h->id;
     this->*h->status = ids::kOpen;
-    money -= h->price;
+    money = saturating_add(money, -h->price);
     sv.player = player;
     sv.*h->saved_status = this->*h->status;
     sv.money = money;
@@ -167,7 +168,7 @@ void Game::Buy_Suit() {
 void Game::UnBlock_Suit() {
     if (player != ids::kDrenn) return;
     suit_drenn = ids::kBlack;
-    money -= kSuitPrice;
+    money = saturating_add(money, -kSuitPrice);
     sv.suit_drenn = suit_drenn;
     sv.money = money;
     Corvane_period();

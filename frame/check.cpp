@@ -1,5 +1,5 @@
 // The content check: the scene layout and the scripts against the game's own tables. The game
-// refuses to start on any finding, and `corvane --check-content` prints them all.
+// refuses to start on any finding, and `corvane --check-content` prints them.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -10,6 +10,7 @@
 #include "frame/texts.h"
 #include "frame/content_files.h"
 #include "frame/screens.h"
+#include "platform/art_files.h"
 
 const std::vector<std::string>& declared_texts() {
     static const std::vector<std::string> kAll = [] {
@@ -103,8 +104,10 @@ bool is_picture(std::string_view name, const platform::SceneLayout& layout) {
 
 class Checker {
 public:
-    Checker(const platform::SceneLayout& layout, const Content& words, Problems& problems, const MediaProbe& probe)
-        : layout_(layout), words_(words), problems_(problems), probe_(probe), scene_(layout.content_dir + "/scene.toml") {}
+    Checker(const platform::SceneLayout& layout, const Content& words, Problems& problems, const MediaProbe& probe,
+            const PictureProbe& pictures)
+        : layout_(layout), words_(words), problems_(problems), probe_(probe), pictures_(pictures),
+          scene_(layout.content_dir + "/scene.toml") {}
 
     void run() {
         screens();
@@ -112,6 +115,7 @@ public:
         elements();
         pictures_and_media();
         media_files();
+        art_files();
         scripts();
     }
 
@@ -119,7 +123,12 @@ private:
     void add(const std::string& what) { problems_.add(scene_ + ": " + what); }
 
     void operation(const std::string& where, const std::string& name) {
+        // The start and the quit are the platform's to call, once each at their moment; from a
+        // tap, a clip or a video's end they would start the game over or write the save midway.
+        static constexpr std::string_view kPlatformOnly[] = {"Begin", "OnExit", "Hand::Begin", "Print::Begin"};
         if (!find_operation(name)) add(where + " calls \"" + name + "\", which is no operation of the game");
+        else if (std::find(std::begin(kPlatformOnly), std::end(kPlatformOnly), name) != std::end(kPlatformOnly))
+            add(where + " calls \"" + name + "\", which only the platform may call");
     }
 
     void screens() {
@@ -282,6 +291,45 @@ private:
         check("the music", layout_.music.file, false);
     }
 
+    // Every picture the desktop may draw is there, in the place the desktop looks for it, and
+    // (with a probe) draws: a missing or broken file fails here instead of showing a placeholder
+    // in play.
+    void art_files() {
+        std::vector<std::pair<std::string, std::string>> wanted;  // what it is, its file
+        for (const auto& p : layout_.pictures) {
+            const auto f = find_scene_field(p.field);
+            if (!f || !f->pictures) continue;  // reported above
+            for (int i = 0; i < p.size; ++i)
+                wanted.emplace_back("picture " + p.field + "[" + std::to_string(i) + "]",
+                                    platform::picture_file({p.field, i}));
+        }
+        for (const auto& s : layout_.screens)
+            if (!s.background.empty())
+                wanted.emplace_back("the background of screen \"" + s.name + "\"", platform::background_file(s.background));
+        for (const auto frame : platform::kFrameArt) wanted.emplace_back("an interface frame", std::string(frame));
+        for (const auto& s : layout_.screens)
+            for (const auto& l : s.labels)
+                if (!l.icon.empty())
+                    wanted.emplace_back("the icon of label " + l.display() + " on screen \"" + s.name + "\"",
+                                        platform::interface_file(l.icon));
+        for (const auto& ad : layout_.adverts)
+            for (const auto* file : {&ad.background, &ad.picture})
+                if (!file->empty()) wanted.emplace_back("a house advert", *file);
+
+        std::set<std::string> seen;
+        for (const auto& [what, file] : wanted) {
+            if (!seen.insert(file).second) continue;
+            const std::string path = layout_.content_dir + "/art/" + file;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(path, ec)) {
+                problems_.add(path + ": " + what + " is missing (tools/make_art.py makes it)");
+                continue;
+            }
+            std::string error;
+            if (pictures_ && !pictures_(path, &error)) problems_.add(error + " (" + what + ")");
+        }
+    }
+
     void scripts() {
         const std::string scripts = layout_.content_dir + "/scripts";
         std::set<std::string> declared;
@@ -334,6 +382,7 @@ private:
     const Content& words_;
     Problems& problems_;
     const MediaProbe& probe_;
+    const PictureProbe& pictures_;
     std::string scene_;
     std::map<std::string, std::set<int>> supplied_;
     std::set<std::string> shown_texts_;  // texts the scene's captions show
@@ -342,6 +391,6 @@ private:
 }  // namespace
 
 void check_content(const platform::SceneLayout& layout, const Content& words, Problems& problems,
-                   const MediaProbe& probe) {
-    Checker(layout, words, problems, probe).run();
+                   const MediaProbe& probe, const PictureProbe& pictures) {
+    Checker(layout, words, problems, probe, pictures).run();
 }

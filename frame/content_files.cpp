@@ -3,12 +3,57 @@
 #include "frame/content_files.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <sstream>
 #include <toml++/toml.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// No list of the scene comes near this many entries; a larger size or index is a slip of the
+// pen that would otherwise cost the start all its memory.
+constexpr int kLargestList = 256;
+constexpr double kLongestClip = 60;       // seconds
+constexpr double kLongestAdvert = 60;     // seconds of countdown
+constexpr int kSmallestText = 8, kLargestText = 200;  // label sizes, screen units
+
+struct Range {
+    double lo, hi;
+};
+// Every number the scene gives is finite and of a size the drawing can take.
+constexpr Range kAnyNumber{-1e6, 1e6};
+bool in(double v, Range r) { return std::isfinite(v) && v >= r.lo && v <= r.hi; }
+
+std::string shown(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// The shape of a problem: its numbers and quoted names left out, so that one fault repeated over
+// a long list counts as one kind.
+std::string kind_of(std::string_view line) {
+    std::string kind;
+    kind.reserve(line.size());
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            kind.push_back(c);
+        } else if (quoted) {
+            continue;
+        } else if (c >= '0' && c <= '9') {
+            if (kind.empty() || kind.back() != '#') kind.push_back('#');
+        } else {
+            kind.push_back(c);
+        }
+    }
+    return kind;
+}
 
 class Reader {
 public:
@@ -43,7 +88,9 @@ public:
         return n->as_string()->get();
     }
 
-    int integer(const toml::table& t, std::string_view key, std::optional<int> fallback = std::nullopt) {
+    // An integer from lo to hi; a value outside them is reported and read as the nearest one.
+    int integer(const toml::table& t, std::string_view key, std::optional<int> fallback = std::nullopt,
+                int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max()) {
         const auto* n = t.get(key);
         if (!n) {
             if (!fallback) error(t, "missing key \"" + std::string(key) + "\"");
@@ -51,20 +98,47 @@ public:
         }
         if (!n->is_integer()) {
             error(*n, "\"" + std::string(key) + "\" must be an integer");
-            return 0;
+            return std::clamp(0, lo, hi);
         }
-        return static_cast<int>(n->as_integer()->get());
+        const int64_t v = n->as_integer()->get();
+        if (v < lo || v > hi) {
+            error(*n, "\"" + std::string(key) + "\" must be an integer from " + std::to_string(lo) + " to " +
+                          std::to_string(hi));
+            return static_cast<int>(std::clamp<int64_t>(v, lo, hi));
+        }
+        return static_cast<int>(v);
     }
 
-    float number(const toml::table& t, std::string_view key, std::optional<float> fallback = std::nullopt) {
+    // A finite number inside the range.
+    float number(const toml::table& t, std::string_view key, std::optional<float> fallback = std::nullopt,
+                 Range range = kAnyNumber) {
         const auto* n = t.get(key);
         if (!n) {
             if (!fallback) error(t, "missing key \"" + std::string(key) + "\"");
             return fallback.value_or(0.0f);
         }
-        if (auto v = n->value<double>()) return static_cast<float>(*v);
-        error(*n, "\"" + std::string(key) + "\" must be a number");
-        return 0.0f;
+        const auto v = n->value<double>();
+        if (!v) {
+            error(*n, "\"" + std::string(key) + "\" must be a number");
+            return 0.0f;
+        }
+        if (!in(*v, range)) {
+            error(*n, "\"" + std::string(key) + "\" must be a number from " + shown(range.lo) + " to " +
+                          shown(range.hi));
+            return static_cast<float>(std::isfinite(*v) ? std::clamp(*v, range.lo, range.hi) : range.lo);
+        }
+        return static_cast<float>(*v);
+    }
+
+    // "#rrggbb".
+    std::string colour(const toml::table& t, std::string_view key, std::string fallback) {
+        if (!t.get(key)) return fallback;
+        std::string c = str(t, key);
+        if (c.size() != 7 || c[0] != '#' || c.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+            error(*t.get(key), "\"" + std::string(key) + "\" must be a colour written #rrggbb");
+            return fallback;
+        }
+        return c;
     }
 
     bool boolean(const toml::table& t, std::string_view key) {
@@ -101,10 +175,18 @@ public:
         return nums.size() == 2 ? std::pair{nums[0], nums[1]} : std::pair{0.0f, 0.0f};
     }
 
+    // Inside the screen, with no negative corner or size.
     platform::Rect rect(const toml::table& t) {
         const auto nums = numbers(t, "rect", 4);
         if (nums.size() != 4) return {};
-        return {nums[0], nums[1], nums[2], nums[3]};
+        const platform::Rect r{nums[0], nums[1], nums[2], nums[3]};
+        if (r.x < 0 || r.y < 0 || r.w < 0 || r.h < 0 || r.x + r.w > platform::kScreenWidth ||
+            r.y + r.h > platform::kScreenHeight) {
+            error(*t.get("rect"), "\"rect\" must lie inside the " + std::to_string(platform::kScreenWidth) + " x " +
+                                      std::to_string(platform::kScreenHeight) + " screen, with no negative size");
+            return {};
+        }
+        return r;
     }
 
     const std::string& file() const { return file_; }
@@ -116,10 +198,10 @@ private:
         std::vector<float> out;
         if (arr && arr->size() == count)
             for (const auto& v : *arr)
-                if (auto d = v.value<double>()) out.push_back(static_cast<float>(*d));
+                if (auto d = v.value<double>(); d && in(*d, kAnyNumber)) out.push_back(static_cast<float>(*d));
         if (out.size() != count) {
             error(n ? *n : static_cast<const toml::node&>(t),
-                  "\"" + std::string(key) + "\" must be an array of " + std::to_string(count) + " numbers");
+                  "\"" + std::string(key) + "\" must be an array of " + std::to_string(count) + " finite numbers");
             out.clear();
         }
         return out;
@@ -130,13 +212,22 @@ private:
 };
 
 platform::FieldSlot slot_of(Reader& r, const toml::table& t, bool required) {
-    return {r.str(t, "field", required), r.integer(t, "index", -1)};
+    const int index = t.get("index") ? r.integer(t, "index", -1, 0, kLargestList - 1) : -1;
+    return {r.str(t, "field", required), index};
+}
+
+// What a tween of each property may move between.
+std::optional<Range> tween_range(std::string_view property) {
+    if (property == "opacity") return Range{0, 1};
+    if (property == "scale") return Range{0, 10};
+    if (property == "x" || property == "y") return Range{-2.0 * platform::kScreenWidth, 2.0 * platform::kScreenWidth};
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Content> load_words(const std::string& content_dir, Problems& problems) {
-    const std::size_t before = problems.lines.size();
+    const std::size_t before = problems.count();
     Content words;
 
     Reader cast(content_dir + "/cast.toml", problems);
@@ -194,12 +285,12 @@ std::optional<Content> load_words(const std::string& content_dir, Problems& prob
             if (!words.branches.emplace(key, std::move(lines)).second) r.error(b, "branch \"" + key + "\" given twice");
         }, true);
     }
-    if (problems.lines.size() != before) return std::nullopt;
+    if (problems.count() != before) return std::nullopt;
     return words;
 }
 
 std::optional<platform::SceneLayout> load_layout(const std::string& content_dir, Problems& problems) {
-    const std::size_t before = problems.lines.size();
+    const std::size_t before = problems.count();
     Reader r(content_dir + "/scene.toml", problems);
     auto doc = r.parse();
     if (!doc) return std::nullopt;
@@ -207,27 +298,37 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
     platform::SceneLayout layout;
     layout.content_dir = content_dir;
     if (const auto* music = (*doc)["music"].as_table()) {
-        layout.music = {r.str(*music, "field"), r.str(*music, "file"), r.number(*music, "volume", 0.3f)};
+        layout.music = {r.str(*music, "field"), r.str(*music, "file"), r.number(*music, "volume", 0.3f, {0, 1})};
     } else {
         r.error(*doc, "missing table [music]");
     }
-    r.tables(*doc, "pictures", [&](const toml::table& t) { layout.pictures.push_back({r.str(t, "field"), r.integer(t, "size")}); }, true);
+    r.tables(*doc, "pictures", [&](const toml::table& t) {
+        layout.pictures.push_back({r.str(t, "field"), r.integer(t, "size", std::nullopt, 0, kLargestList)});
+    }, true);
     r.tables(*doc, "videos", [&](const toml::table& t) {
         layout.videos.push_back({r.str(t, "field"), r.str(t, "file"), r.str(t, "on_end", false)});
     });
     r.tables(*doc, "fades", [&](const toml::table& t) {
         platform::FadeSpec fade;
-        fade.entry = r.integer(t, "entry");
+        fade.entry = r.integer(t, "entry", std::nullopt, 0, kLargestList - 1);
         r.tables(t, "clips", [&](const toml::table& c) {
             platform::ClipSpec clip;
             clip.name = r.str(c, "name");
-            clip.length = r.number(c, "length", 0.0f);
+            clip.length = r.number(c, "length", 0.0f, {0, kLongestClip});
+            const Range during{0, clip.length};
             r.tables(c, "tweens", [&](const toml::table& tw) {
-                clip.tweens.push_back({r.str(tw, "target"), r.str(tw, "property"), r.number(tw, "from"),
-                                       r.number(tw, "to"), r.number(tw, "start", 0.0f),
-                                       r.number(tw, "end", clip.length)});
+                platform::TweenSpec tween{r.str(tw, "target"), r.str(tw, "property")};
+                const auto moves = tween_range(tween.property);
+                if (!moves && tw.get("property")) r.error(*tw.get("property"), "\"property\" must be opacity, x, y or scale");
+                tween.from = r.number(tw, "from", std::nullopt, moves.value_or(kAnyNumber));
+                tween.to = r.number(tw, "to", std::nullopt, moves.value_or(kAnyNumber));
+                tween.start = r.number(tw, "start", 0.0f, during);
+                tween.end = r.number(tw, "end", clip.length, during);
+                clip.tweens.push_back(std::move(tween));
             });
-            r.tables(c, "events", [&](const toml::table& ev) { clip.events.push_back({r.number(ev, "at"), r.str(ev, "call")}); });
+            r.tables(c, "events", [&](const toml::table& ev) {
+                clip.events.push_back({r.number(ev, "at", std::nullopt, during), r.str(ev, "call")});
+            });
             fade.clips.push_back(std::move(clip));
         });
         layout.fades.push_back(std::move(fade));
@@ -236,17 +337,17 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
         platform::ScreenSpec screen;
         screen.name = r.str(t, "name");
         std::tie(screen.x, screen.y) = r.pair(t, "point");
-        screen.fade = r.integer(t, "fade", -1);
-        screen.pair = r.integer(t, "pair", -1);
+        screen.fade = r.integer(t, "fade", -1, -1, kLargestList - 1);
+        screen.pair = r.integer(t, "pair", -1, -1, kLargestList - 1);
         screen.background = r.str(t, "background", false);
         r.tables(t, "labels", [&](const toml::table& l) {
             platform::LabelSpec label;
             label.words = r.str(l, "words", false);
             label.slot = slot_of(r, l, label.words.empty());
             label.rect = r.rect(l);
-            label.size = r.integer(l, "size", 32);
+            label.size = r.integer(l, "size", 32, kSmallestText, kLargestText);
             if (l.get("align")) label.align = r.str(l, "align");
-            if (l.get("color")) label.color = r.str(l, "color");
+            label.color = r.colour(l, "color", label.color);
             label.text = r.str(l, "text", false);
             label.plate = r.boolean(l, "plate");
             label.icon = r.str(l, "icon", false);
@@ -270,16 +371,54 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
         });
         layout.screens.push_back(std::move(screen));
     }, true);
-    if (problems.lines.size() != before) return std::nullopt;
+
+    // The house adverts the desktop shows; a game without them has no such file.
+    const std::string adverts = content_dir + "/ads/adverts.toml";
+    if (fs::exists(adverts)) {
+        Reader a(adverts, problems);
+        if (auto ads = a.parse()) {
+            a.tables(*ads, "adverts", [&](const toml::table& t) {
+                layout.adverts.push_back({a.str(t, "background", false), a.str(t, "picture", false),
+                                          a.number(t, "seconds", 5.0f, {1, kLongestAdvert})});
+            });
+        }
+    }
+    if (problems.count() != before) return std::nullopt;
     return layout;
 }
 
+void Problems::add(std::string line) {
+    ++count_;
+    auto [it, fresh] = kinds_.try_emplace(kind_of(line));
+    Kind& kind = it->second;
+    if (kind.shown < kShownPerKind) {
+        if (lines.size() < kShownInAll) {
+            if (fresh) kind.first = line;
+            ++kind.shown;
+            lines.push_back(std::move(line));
+            return;
+        }
+        // The report is full; a few kinds with many faults each may still add their count.
+        if (!unshown_line_) {
+            unshown_line_ = lines.size();
+            lines.emplace_back();
+        }
+        lines[unshown_line_] = "... and " + std::to_string(++unshown_) + " more problems";
+        return;
+    }
+    if (!kind.summary) {
+        kind.summary = lines.size();
+        lines.emplace_back();
+    }
+    lines[kind.summary] = "... and " + std::to_string(++kind.more) + " more like: " + kind.first;
+}
+
 std::optional<LoadedContent> load_content(const std::string& content_dir, Problems& problems,
-                                          const MediaProbe& probe) {
+                                          const MediaProbe& probe, const PictureProbe& pictures) {
     auto layout = load_layout(content_dir, problems);
     auto words = load_words(content_dir, problems);
     if (!layout || !words) return std::nullopt;
-    check_content(*layout, *words, problems, probe);
+    check_content(*layout, *words, problems, probe, pictures);
     if (!problems.ok()) return std::nullopt;
     return LoadedContent{std::move(*layout), std::move(*words)};
 }

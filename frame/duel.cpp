@@ -1,6 +1,7 @@
 // The hand-sign duel: drawing the signs, showing them and checking the taps. A chapter hands a
 // duel off by setting `enemy` and `combo` and calling Print; the last tap goes to Result.
 #include "frame/game.h"
+#include "frame/saturating.h"
 
 namespace {
 
@@ -53,18 +54,18 @@ void Game::Print_combo4() {
     }
 }
 
-void Game::Hand0() { hand = 0; click += 1; Check(); }
-void Game::Hand1() { hand = 1; click += 1; Check(); }
-void Game::Hand2() { hand = 2; click += 1; Check(); }
-void Game::Hand3() { hand = 3; click += 1; Check(); }
-void Game::Hand4() { hand = 4; click += 1; Check(); }
-void Game::Hand5() { hand = 5; click += 1; Check(); }
-void Game::Hand6() { hand = 6; click += 1; Check(); }
-void Game::Hand7() { hand = 7; click += 1; Check(); }
-void Game::Hand8() { hand = 8; click += 1; Check(); }
-void Game::Hand9() { hand = 9; click += 1; Check(); }
-void Game::Hand10() { hand = 10; click += 1; Check(); }
-void Game::Hand11() { hand = 11; click += 1; Check(); }
+void Game::Hand0() { hand = 0; click = saturating_add(click, 1); Check(); }
+void Game::Hand1() { hand = 1; click = saturating_add(click, 1); Check(); }
+void Game::Hand2() { hand = 2; click = saturating_add(click, 1); Check(); }
+void Game::Hand3() { hand = 3; click = saturating_add(click, 1); Check(); }
+void Game::Hand4() { hand = 4; click = saturating_add(click, 1); Check(); }
+void Game::Hand5() { hand = 5; click = saturating_add(click, 1); Check(); }
+void Game::Hand6() { hand = 6; click = saturating_add(click, 1); Check(); }
+void Game::Hand7() { hand = 7; click = saturating_add(click, 1); Check(); }
+void Game::Hand8() { hand = 8; click = saturating_add(click, 1); Check(); }
+void Game::Hand9() { hand = 9; click = saturating_add(click, 1); Check(); }
+void Game::Hand10() { hand = 10; click = saturating_add(click, 1); Check(); }
+void Game::Hand11() { hand = 11; click = saturating_add(click, 1); Check(); }
 
 // Five signs are asked for in slot order; three signs are the middle slots 1 to 3. A tap beyond
 // the duel's count, or a count other than 3 and 5, is not scored at all.
@@ -74,7 +75,7 @@ void Game::Check() {
     if (combo == 5 && click >= 1 && click <= 5) slot = click - 1;
     else if (combo == 3 && click >= 1 && click <= 3) slot = click;
     else return;
-    if (hand == drawn[slot]) right += 1;
+    if (hand == drawn[slot]) right = saturating_add(right, 1);
     if (click == combo) Result();
     else play(screens::kSigns, "Print");
 }

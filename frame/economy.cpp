@@ -6,6 +6,7 @@
 #include "frame/dialogue.h"
 #include "frame/format.h"
 #include "frame/powers.h"
+#include "frame/saturating.h"
 #include "frame/texts.h"
 
 
@@ -95,7 +96,7 @@ void Game::RekloSkilmShow() {
 }
 
 void Game::HandleUserEarnedReward() {
-    keep(&Game::money, &Save::money, money + kCoinsPerAdvert);
+    keep(&Game::money, &Save::money, saturating_add(money, kCoinsPerAdvert));
     float_money_timer = kAdvertWait;
     RekloMoneyLoad();
 }
@@ -111,7 +112,10 @@ void Game::HandleOnAdOpened() {
     // The group, or no hero at all, trains nothing and keeps its advert.
     const auto* power = hero_power(player);
     if (!power) return;
-    keep(power->level, power->saved, this->*power->level + 1);
+    // Two taps on the power button before the next tick has disabled it open two adverts; the
+    // level stops at the hero's cap whatever order their openings come in.
+    const int32_t level = this->*power->level;
+    keep(power->level, power->saved, level < power->cap ? level + 1 : level);
     float_skilm_timer = kAdvertWait;
     RekloSkilmLoad();
 }

@@ -1,10 +1,11 @@
 // The flower minigame inside the meadow scene: three flowers, one live button each time, then
 // tamsa's thread moves on. It runs once per run of the app, since only the launch resets `bloom`.
 #include "frame/game.h"
+#include "frame/saturating.h"
 
 void Game::Flowers() {
     const int shown = bloom;
-    bloom = shown + 1;
+    bloom = saturating_add(shown, 1);
     if (shown == 3) {
         keep(&Game::quest_tamsa, &Save::quest_tamsa, 6);  // whoever plays; only tamsa's meadow comes here
         Meadow();

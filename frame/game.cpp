@@ -10,6 +10,9 @@
 
 namespace {
 constexpr const char* kSaveFileName = "Save.json";
+// The largest record the game writes is well under 1 KiB; anything past this is not a save,
+// and reading it whole could take the machine's memory.
+constexpr std::size_t kLargestSave = 64 * 1024;
 }
 
 Game::Game(const platform::Services& services, const Content& content) : services_(services), content_(content) {
@@ -52,17 +55,24 @@ void Game::Begin() {
     path = storage.persistent_data_path() + "/" + kSaveFileName;
 
     std::optional<Save> loaded;
+    keep_damaged_file_ = false;
     if (storage.exists(path)) {
         std::string why;
-        const auto text = storage.read_text(path);
-        if (text) loaded = save_from_json(*text, &why);
-        else why = "cannot be read";
+        const auto text = storage.read_text(path, kLargestSave);
+        if (!text) why = "cannot be read";
+        else if (text->size() > kLargestSave) why = "larger than any save";
+        else loaded = save_from_json(*text, &why);
         if (!loaded) {
             // Keep the damaged file for whoever wants to look at it, and start as a first run;
-            // the next pause writes a fresh save in its place.
-            const auto kept = storage.move_aside(path, ".damaged");
+            // the next pause writes a fresh save in its place. A file that cannot be kept aside
+            // is never overwritten: the game plays on without saving.
+            std::string not_kept;
+            const auto kept = storage.move_aside(path, ".damaged", &not_kept);
+            keep_damaged_file_ = !kept;
             services_.log.line("Save.json is damaged (" + why + "); starting a new game" +
-                               (kept ? ", the old file is kept as " + *kept : ", the old file could not be moved"));
+                               (kept ? ", the old file is kept as " + *kept
+                                     : "; the old file could not be kept aside (" + not_kept +
+                                           "), so this game will not save over it"));
         }
     }
 
@@ -76,7 +86,8 @@ void Game::Begin() {
                     this->*std::get<T Game::*>(binding->member) = sv.*member;
                 },
                 f.member);
-        if (lang == ids::kNone) Lang();
+        // A language the game does not know is one never chosen: the player picks one again.
+        if (lang_index(lang) < 0) Lang();
         else if (player == ids::kNone) Intro();
         else Home();
         return;
@@ -103,7 +114,13 @@ void Game::OnSuspend(bool paused) {
 void Game::OnExit() { write_save(); }
 
 void Game::write_save() {
-    if (!services_.storage.write_text(path, save_to_json(sv))) services_.log.line("Save.json could not be written");
+    std::string failed;
+    if (keep_damaged_file_) failed = "the damaged Save.json could not be kept aside, so it is not overwritten";
+    else failed = services_.storage.write_text(path, save_to_json(sv));
+    // The player hears nothing of it; the log hears of each new reason once, not every pause.
+    if (!failed.empty() && failed != save_error_ && !keep_damaged_file_)
+        services_.log.line("Save.json could not be written: " + failed);
+    save_error_ = std::move(failed);
 }
 
 void Game::show(const ScreenInfo& screen, std::string_view clip) {

@@ -293,6 +293,8 @@ public:
     void play_outcome(VideoPlayer* video);
     // Writes sv to the save file; used by the pause and quit callbacks.
     void write_save();
+    // Why the last write of the save file failed; empty when it succeeded.
+    const std::string& save_error() const { return save_error_; }
 
     // A label whose words the scene gives (a place's name, a hero's name under a bust): it is
     // shown in the player's language each time the camera comes to its screen. `shows` is the
@@ -311,5 +313,7 @@ private:
     const platform::Services& services_;
     const Content& content_;
     Parts parts_;
+    std::string save_error_;
+    bool keep_damaged_file_ = false;  // a damaged save that could not be kept aside stays as it is
     std::vector<Caption> captions_;
 };

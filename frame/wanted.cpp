@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/saturating.h"
 #include "frame/targets.h"
 #include "frame/texts.h"
 
@@ -55,12 +56,12 @@ void Game::Vendra_kobal() {
 }
 
 void Game::Vendra_left() {
-    opt_vendra = opt_vendra == 0 ? 4 : opt_vendra - 1;
+    opt_vendra = opt_vendra == 0 ? 4 : saturating_add(opt_vendra, -1);
     open_page(*this);
 }
 
 void Game::Vendra_right() {
-    opt_vendra = opt_vendra == 4 ? 0 : opt_vendra + 1;
+    opt_vendra = opt_vendra == 4 ? 0 : saturating_add(opt_vendra, 1);
     open_page(*this);
 }
 

@@ -109,9 +109,18 @@ struct MusicSpec {
     float volume = 0.3f;
 };
 
+// A house advert (content/ads/adverts.toml): what the desktop shows where a phone would show
+// an advertising network's advert.
+struct AdvertSpec {
+    std::string background;  // files relative to the art folder
+    std::string picture;
+    float seconds = 5;       // the countdown before it may be closed
+};
+
 struct SceneLayout {
     std::string content_dir;
     MusicSpec music;
+    std::vector<AdvertSpec> adverts;
     std::vector<PictureListSpec> pictures;
     std::vector<VideoSpec> videos;
     std::vector<FadeSpec> fades;

@@ -81,6 +81,83 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
     }
 }
 
+// Values the game cannot show, or that would cost a start all its memory, are refused where they
+// are written; so is a binding that only the platform may call, and every picture file that the
+// desktop would not find where it looks.
+TEST(Content, ValuesBeyondWhatTheGameCanShowAreRefused) {
+    const char* const kIndex = "field = \"image_intro\"\nindex = 0";
+    const char* const kRect = "rect = [74, 158, 352, 440]";
+    const char* const kTween = "property = \"scale\", from = 1.04, to = 1.0, start = 0.1, end = 0.2 }";
+    const Broken cases[] = {
+        {"scene.toml", kIndex, "field = \"image_intro\"\nindex = 100000000", "\"index\" must be an integer from 0 to 255"},
+        {"scene.toml", kIndex, "field = \"image_intro\"\nindex = 2147483647", "\"index\" must be an integer from 0 to 255"},
+        {"scene.toml", kIndex, "field = \"image_intro\"\nindex = 4294967296", "\"index\" must be an integer from 0 to 255"},
+        {"scene.toml", kIndex, "field = \"image_intro\"\nindex = -7", "\"index\" must be an integer from 0 to 255"},
+        {"scene.toml", "field = \"Print::printer\"\nsize = 19", "field = \"Print::printer\"\nsize = 2000000000",
+         "\"size\" must be an integer from 0 to 256"},
+        {"scene.toml", "entry = 3\n", "entry = 4294967299\n", "\"entry\" must be an integer from 0 to 255"},
+        {"scene.toml", kRect, "rect = [74, 158, nan, 440]", "\"rect\" must be an array of 4 finite numbers"},
+        {"scene.toml", kRect, "rect = [74, 158, inf, 440]", "\"rect\" must be an array of 4 finite numbers"},
+        {"scene.toml", kRect, "rect = [74, 158, -352, 440]", "\"rect\" must lie inside the 1600 x 900 screen"},
+        {"scene.toml", kRect, "rect = [1500, 158, 352, 440]", "\"rect\" must lie inside the 1600 x 900 screen"},
+        {"scene.toml", "rect = [100, 612, 760, 50]\nsize = 40", "rect = [100, 612, 760, 50]\nsize = 100000",
+         "\"size\" must be an integer from 8 to 200"},
+        {"scene.toml", "color = \"#ffd27f\"", "color = \"gold\"", "\"color\" must be a colour written #rrggbb"},
+        {"scene.toml", "volume = 0.3", "volume = 7", "content/scene.toml:19:10: \"volume\" must be a number from 0 to 1"},
+        {"scene.toml", "name = \"Print\"\nlength = 0.2", "name = \"Print\"\nlength = 1e9",
+         "\"length\" must be a number from 0 to 60"},
+        {"scene.toml", kTween, "property = \"scale\", from = 1.04, to = 1.0, start = 0.1, end = 0.9 }",
+         "\"end\" must be a number from 0 to 0.2"},
+        {"scene.toml", kTween, "property = \"scale\", from = 1e30, to = 1.0, start = 0.1, end = 0.2 }",
+         "\"from\" must be a number from 0 to 10"},
+        {"scene.toml", kTween, "property = \"spin\", from = 1.04, to = 1.0, start = 0.1, end = 0.2 }",
+         "\"property\" must be opacity, x, y or scale"},
+        {"scene.toml", "{ at = 3.9, call = \"Hand::Hand_true\" }", "{ at = -1, call = \"Hand::Hand_true\" }",
+         "\"at\" must be a number from 0 to 3.9"},
+        {"scene.toml", "bind = \"Lang_Eng\"", "bind = \"OnExit\"",
+         "control \"Lang_Eng\" calls \"OnExit\", which only the platform may call"},
+        {"scene.toml", "{ at = 3.9, call = \"Hand::Hand_true\" }", "{ at = 3.9, call = \"Begin\" }",
+         "clip \"Combo3\" calls \"Begin\", which only the platform may call"},
+        {"scene.toml", "on_end = \"CloseVideo\"", "on_end = \"Print::Begin\"",
+         "video \"velko_win_hadrel\" calls \"Print::Begin\", which only the platform may call"},
+        {"ads/adverts.toml", "seconds = 5", "seconds = 0", "content/ads/adverts.toml:8:11: \"seconds\" must be a number from 1 to 60"},
+        {"ads/adverts.toml", "seconds = 5", "seconds = nan", "\"seconds\" must be a number from 1 to 60"},
+        {"ads/adverts.toml", "picture = \"drenn/4.svg\"", "picture = \"drenn/44.svg\"",
+         "content/art/drenn/44.svg: a house advert is missing"},
+        {"scene.toml", "background = \"home\"", "background = \"homer\"",
+         "content/art/backgrounds/homer.svg: the background of screen \"home\" is missing"},
+        // A component's pictures are looked for under the list's own name, as the desktop does.
+        {"scene.toml", "field = \"Print::printer\"\nsize = 19", "field = \"Print::printer\"\nsize = 20",
+         "content/art/printer/19.svg: picture Print::printer[19] is missing"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = check(c);
+        EXPECT_NE(report.find(c.expect), std::string::npos) << c.file << ": " << c.to << "\n" << report;
+        EXPECT_EQ(report.find("<loaded>"), std::string::npos) << c.to;
+        EXPECT_LE(std::count(report.begin(), report.end(), '\n'), 3) << c.to << "\n" << report;
+    }
+}
+
+// Many faults of one kind are reported as the first few and a count.
+TEST(Content, AFloodOfOneFaultIsReportedAsAFewAndACount) {
+    TempDir dir;
+    std::filesystem::copy(CORVANE_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(dir.file("art/printer"));
+    Problems problems;
+    EXPECT_FALSE(load_content(dir.path(), problems));
+    EXPECT_EQ(problems.count(), 19u);
+    ASSERT_EQ(problems.lines.size(), static_cast<std::size_t>(Problems::kShownPerKind) + 1);
+    EXPECT_NE(problems.lines[0].find("art/printer/0.svg: picture Print::printer[0] is missing"), std::string::npos);
+    EXPECT_EQ(problems.lines.back().rfind("... and 14 more like: ", 0), 0u) << problems.lines.back();
+
+    // However many kinds there are, the report stays short.
+    Problems many;
+    for (int i = 0; i < 1000000; ++i) many.add("f.toml:" + std::to_string(i) + ": \"k" + std::to_string(i % 977) + "\" fault " + std::string(i % 300, 'x'));
+    EXPECT_EQ(many.count(), 1000000u);
+    EXPECT_LE(many.lines.size(), Problems::kShownInAll + 100 / Problems::kShownPerKind + 1);
+    EXPECT_EQ(many.lines.back().rfind("... and ", 0), 0u);
+}
+
 TEST(Content, MissingAndDamagedMediaAreNamed) {
     TempDir dir;
     std::filesystem::copy(CORVANE_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);

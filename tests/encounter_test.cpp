@@ -8,10 +8,12 @@
 
 namespace {
 
-// The real content with the trial's script added.
+// The real content with the trial's script in place of every scene's words: the chapter that
+// the duel routing calls back then stays silent, and only the trial speaks.
 const LoadedContent& trial_content() {
     static const LoadedContent content = [] {
         LoadedContent c = real_content();
+        c.words.branches.clear();
         const auto line = [](const char* speaker, const std::string& what) {
             return ScriptLine{speaker, {"ru " + what, "en " + what, "pt " + what}};
         };
@@ -231,6 +233,7 @@ TEST_F(Encounters, AWonLastLevelStoresTheStarAndPaysOnceAfterTheNotice) {
         step();  // the chapter, called back by the routing, plays the win video
         run("video end");
         ASSERT_EQ(game().vendra_result, "success2");
+        game().next = 0;  // the close called the hero's real chapter, which may have shown a line
 
         step();
         step();
@@ -296,4 +299,16 @@ TEST_F(Encounters, ALostLevelKeepsTheStarsAndIsFoughtAgain) {
     EXPECT_EQ(screen(), "present_town");
     step();
     EXPECT_EQ(line(), "en challenge 1");
+}
+
+// The last star's reward on the largest sum stops at the 32-bit bound.
+TEST_F(Encounters, TheRewardOnTheLargestSumStopsAtTheBound) {
+    game().keep(&Game::money, &Save::money, INT32_MAX - 1);
+    meet("velko", targets::kBrakko.levels - 1, 16);
+    game().vendra_result = "success2";
+    game().next = 3;  // two lines and the notice said: the end step pays
+    step();
+    EXPECT_EQ(game().next, 0);
+    EXPECT_EQ(game().money, INT32_MAX);
+    EXPECT_EQ(game().sv.money, INT32_MAX);
 }

@@ -82,6 +82,7 @@ protected:
     void start() {
         AppOptions options{dir_.path(), CORVANE_CONTENT_DIR, 7, false};
         options.random = &random_;
+        options.storage = storage_;
         app_ = std::make_unique<HeadlessApp>(options, *content_);
         driver_ = std::make_unique<Driver>(*app_);
         app_->start();
@@ -113,6 +114,7 @@ protected:
     TempDir dir_;
     ScriptedRandom random_;
     const LoadedContent* content_ = &real_content();  // a test may start on its own content
+    platform::Storage* storage_ = nullptr;              // or on its own files
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<Driver> driver_;
 };

@@ -292,16 +292,19 @@ TEST_F(Hub, OfficeAndTrainingGroundShowTheHeroWithTheirCompany) {
 
 TEST_F(Hub, LocationsHandOverToTheirScenesWhereTheStoryWaits) {
     // tarvok as a child has business in the office and on the training ground: captions are set,
-    // then the scene takes over without the location showing itself.
+    // then the scene takes over without the location showing itself (the scene may show its
+    // own panel, or nothing where its table has no row yet).
     game().player = "tarvok";
     game().tarvok_condition = "child";
     game().lang = "eng";
     game().text_eldrun_quest->set_text("");
     game().text_training_quest->set_text("");
-    for (auto op : {&Game::Eldrun, &Game::Training}) {
+    // (the scene may show its own panel; the location screen never shows)
+    for (const auto& [op, location] : {std::pair{&Game::Eldrun, "office"}, std::pair{&Game::Training, "training"}}) {
         park();
         (game().*op)();
-        EXPECT_TRUE(parked());
+        EXPECT_NE(screen(), location);
+        game().next = 0;
     }
     EXPECT_EQ(game().text_eldrun_quest->text(), "Mission");
     EXPECT_EQ(game().text_training_quest->text(), "Mission");
@@ -323,8 +326,9 @@ TEST_F(Hub, LocationsHandOverToTheirScenesWhereTheStoryWaits) {
     game().quest_tarvok = 0;
     game().image_memorial->set_picture({});
     game().Memorial();
-    EXPECT_TRUE(parked());
+    EXPECT_NE(screen(), "memorial");
     EXPECT_TRUE(game().image_memorial->picture().empty());
+    game().next = 0;
     game().quest_tarvok = 3;
     game().Memorial();
     EXPECT_EQ(screen(), "memorial");

@@ -133,6 +133,7 @@ TEST_F(Results, CloseVideoStopsTheProgressRowsVideoAndMovesItsCounter) {
         game().enemy = c.enemy;
         game().suit_drenn = c.suit;
         counter(c.counter) = c.before;
+        game().next = 0;  // as the chapter's video state left it; the chapter called back shows its step 0
         play_every_video();
         const Save saved = game().sv;
         game().CloseVideo();
@@ -167,6 +168,7 @@ TEST_F(Results, CloseVideoStopsTheWantedLevelsVideoAndMovesTheOutcomeOn) {
                 game().suit_drenn = r.suit;
                 counter(std::string("vendra_") + r.target) = stars;
                 game().vendra_result = won ? "success" : "fail";
+                game().next = 0;  // as the chapter's video state left it
                 play_every_video();
                 game().CloseVideo();
                 EXPECT_EQ(stopped_videos(), std::vector<std::string>{expected});
@@ -237,12 +239,16 @@ TEST_F(Results, ASecondCloseRepeatsOnlyTheRowsWithoutACounterTest) {
         {"belcor", "faelin", "quest_belcor", 5, 6, true},
     };
     for (const auto& c : cases) {
+        // Each close is made as the video screen makes it, with no scene part-way through.
+        game().next = 0;
         game().player = c.player;
         game().enemy = c.enemy;
         counter(c.counter) = c.before;
+        game().next = 0;  // as the chapter's video state left it
         play_every_video();
         game().CloseVideo();
         ASSERT_EQ(counter(c.counter), c.after) << c.enemy;
+        game().next = 0;
         play_every_video();
         game().CloseVideo();
         EXPECT_EQ(stopped_videos().size(), c.repeats ? 1u : 0u) << c.enemy;

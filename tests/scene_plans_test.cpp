@@ -382,6 +382,33 @@ TEST(SceneTables, EveryRowIsReachableScriptedAndEndsInOneHandOver) {
     }
 }
 
+// A scene may give each level of a target a row of its own with lines of its own; the branch
+// kinds still run the same speakers in the same order at every level, so that every level
+// shows the same portraits speaking.
+TEST(SceneTables, EveryLevelOfAnEncounterHasTheSameSpeakers) {
+    const auto& words = real_content().words;
+    const auto speakers = [&](const scene::Scene& s, const Branch& b) {
+        std::vector<std::string> out;
+        if (const auto* lines = words.branch(s.script, b.id))
+            for (const auto& l : *lines) out.push_back(l.speaker);
+        return out;
+    };
+    for (const auto* s : scene::all()) {
+        std::map<const Target*, const Encounter*> first;
+        for (const auto& row : s->rows) {
+            if (row.shows.kind != Shows::Kind::Encounter) continue;
+            const Encounter& e = *row.shows.encounter;
+            const auto [it, fresh] = first.emplace(e.target, &e);
+            if (fresh) continue;
+            const Encounter& f = *it->second;
+            const std::pair<const Branch*, const Branch*> kinds[] = {
+                {&f.challenge, &e.challenge}, {&f.refusal, &e.refusal}, {&f.won, &e.won}, {&f.lost, &e.lost}};
+            for (const auto& [a, b] : kinds)
+                EXPECT_EQ(speakers(*s, *a), speakers(*s, *b)) << s->script << ": " << a->id << " and " << b->id;
+        }
+    }
+}
+
 // Every value the duel routing writes before it calls a scene back has a row there: the win
 // and loss values, and the after-video values.
 TEST(SceneTables, EveryValueTheDuelRoutingWritesHasARow) {

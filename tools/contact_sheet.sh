@@ -5,9 +5,10 @@
 # Builds nothing: it drives build/default/corvane (or $CORVANE) through every screen a fresh game
 # can reach without the chapter scenes, under a private Xvfb, shoots each one once its fades have
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
-# Of the chapter scenes, the sheets show the town's errand, gate, endings and shop; not yet the
-# others' dialogue panels (office, training ground, plaza, outskirts, memorial...), the memorial,
-# the hand-sign display and the outcome videos, which only a chapter's duel hands over to.
+# Of the chapter scenes, the sheets show the town's errand, gate, endings, shop, office, Brothwick,
+# plaza and memorial, the training ground in its two chains (belcor's and the three friends'),
+# and the outskirts (forest, meadow, Drakhal); not yet the memorial screen, the hand-sign display
+# and the outcome videos, which only a chapter's duel hands over to.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,6 +81,15 @@ write_script() {
     shoot 20_flowers "flowers"
     run "call Gate_present"
     shoot 21_present_gate "present_gate"
+    # drenn beyond the gate: corran's first challenge, two lines in (the step is put back to 0
+    # by hand, since the challenge only ends in a duel), then his one-line visits
+    run "tap gate4_forest" next
+    shoot 21b_forest "forest_scene: drenn and corran"
+    run "set next 0" "call Gate_present" "tap gate4_meadow"
+    shoot 21c_meadow "meadow_scene: drenn's visit"
+    run next "tap gate4_drakhal"
+    shoot 21d_drakhal "drakhal_scene: drenn's visit"
+    run next
     # the advert button stays disabled without an advert service, so its operation is called
     run "net none" "call Get_money" "call RekloMoneyShow"
     shoot 22_no_internet "no_internet"
@@ -97,6 +107,10 @@ write_script() {
     shoot 26_past_town "past_town"
     run "call Gate_past"
     shoot 27_past_gate "past_gate"
+    # kobal's camp in the old forest, two lines in
+    run "tap gate3_forest" next
+    shoot 27b_forest_past "forest_scene: belcor and kobal"
+    run "set next 0" "call Gate_past"
     # the stall with no coins: the price, then belcor finds his purse light
     run "tap gate3_back" "tap town3_stall" next next next
     shoot 28_dango_scene "dango_scene: a light purse"
@@ -126,6 +140,30 @@ write_script() {
     # the shop, for drenn without his coat
     run "set player drenn" "call Corvane_period" "tap town4_shop" next
     shoot 35_shop_scene "shop_scene: the coat"
+    # the training ground in the past: osgar has just strode in on belcor and the two boys (the
+    # opening fade ends before the taps, as a reader's would: a later clip on the entry cuts it)
+    run "set next 0" "set player belcor" "set period past" "set quest_belcor 0" "call Corvane_period" \
+        "tap town3_training" "tap training_mission" "clips end" next next next next next next
+    shoot 36_training_belcor "training_scene: belcor, osgar has come"
+    # the three friends at tarvok's last test, reached through velko's lead-in (four lines)
+    run "set next 0" "set player velko" "set period present" "set quest_velko 10" "set quest_tamsa 10" \
+        "set quest_drenn 10" "set quest_trivex 0" "call Training_quest" next next next next next next next
+    shoot 37_training_trivex "training_scene: Trivex at the last test"
+    # The town's chapter scenes, each entered at the value its story waits at and shot
+    # mid-dialogue (the state is set directly: the chapters before them are not all in yet); the
+    # opening fade ends before the taps, as it would for a player reading the first line
+    run "set next 0" "set period present" "set player velko" "set quest_velko 1" "call Eldrun_quest" "clips end"
+    for _ in $(seq 7); do run next; done
+    shoot 38_office_scene "office_scene: velko and ticco"
+    run "set next 0" "set quest_velko 0" "call Brothwick" "clips end" next
+    shoot 39_brothwick_scene "brothwick_scene: the missing bell"
+    run "set next 0" "set quest_velko 3" "call Plaza" "clips end" next next next
+    shoot 40_plaza_scene "plaza_scene: hadrel takes the stage"
+    run "set next 0" "set player tarvok" "set quest_tarvok 0" "call Memorial_quest" "clips end"
+    for _ in $(seq 11); do run next; done
+    shoot 41_memorial_scene "memorial_scene: the sign row"
+    run "set next 0" "set period past" "set tarvok_condition child" "set quest_tarvok 2" "call Eldrun_quest"
+    shoot 42_office_scene_past "office_scene: the boy and skev"
 }
 
 for lang in rus eng portu; do

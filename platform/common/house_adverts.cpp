@@ -89,6 +89,11 @@ void HouseAdService::post(std::function<void()> event) {
     events_.push_back(std::move(event));
 }
 
+void HouseAdService::drop_pending() {
+    std::lock_guard lock(mutex_);
+    events_.clear();
+}
+
 void HouseAdService::pump(Clock::time_point now) {
     for (Unit* u : units_) {
         if (!u->loading || now < u->due) continue;

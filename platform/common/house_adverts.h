@@ -44,6 +44,8 @@ public:
     void pump(Clock::time_point now = Clock::now());
     // Any thread.
     void post(std::function<void()> event);
+    // Drops the events posted and not delivered yet: the game they were meant for has closed.
+    void drop_pending();
     // Whether loads succeed from now on, network permitting (a switch for tests and scripts).
     void set_fill(bool fill) { fill_ = fill; }
 

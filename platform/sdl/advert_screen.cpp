@@ -3,25 +3,13 @@
 #include "platform/sdl/advert_screen.h"
 
 #include <cmath>
-#include <toml++/toml.h>
 
 namespace sdl {
 
-std::vector<HouseAdvert> load_house_adverts(const std::string& content_dir, platform::Log& log) {
-    std::vector<HouseAdvert> out;
-    const std::string file = content_dir + "/ads/adverts.toml";
-    try {
-        const auto doc = toml::parse_file(file);
-        if (const auto* list = doc["adverts"].as_array())
-            for (const auto& node : *list)
-                if (const auto* t = node.as_table())
-                    out.push_back({(*t)["background"].value_or(std::string()), (*t)["picture"].value_or(std::string()),
-                                   static_cast<float>((*t)["seconds"].value_or(5.0))});
-    } catch (const toml::parse_error& e) {
-        log.line(file + ": " + std::string(e.description()));
-    }
-    if (out.empty()) out.push_back({"backgrounds/language.svg", "", 5});
-    return out;
+void AdvertScreen::set_adverts(std::vector<HouseAdvert> adverts) {
+    if (adverts.empty()) return;
+    adverts_ = std::move(adverts);
+    next_ = 0;
 }
 
 void AdvertScreen::present(bool rewarded, std::function<void(bool)> closed) {
@@ -51,6 +39,12 @@ bool AdvertScreen::finish() {
     left_ = 0;
     close();
     return true;
+}
+
+void AdvertScreen::dismiss() {
+    closed_ = nullptr;
+    current_ = nullptr;
+    pressed_ = false;
 }
 
 void AdvertScreen::close() {

@@ -17,18 +17,13 @@
 
 namespace sdl {
 
-struct HouseAdvert {
-    std::string background;  // files relative to the art folder
-    std::string picture;
-    float seconds = 5;
-};
-
-// content/ads/adverts.toml; an unreadable file gives one plain advert (logged).
-std::vector<HouseAdvert> load_house_adverts(const std::string& content_dir, platform::Log& log);
+using HouseAdvert = platform::AdvertSpec;
 
 class AdvertScreen : public platform::AdPresenter {
 public:
-    explicit AdvertScreen(std::vector<HouseAdvert> adverts) : adverts_(std::move(adverts)) {}
+    // The adverts as the content lists them (content/ads/adverts.toml, read with the scene);
+    // until then, or when it lists none, one plain advert.
+    void set_adverts(std::vector<HouseAdvert> adverts);
 
     void present(bool rewarded, std::function<void(bool watched)> closed) override;
     bool showing() const { return static_cast<bool>(closed_); }
@@ -43,13 +38,15 @@ public:
     bool pointer(bool down, float ux, float uy);
     // The advert runs to its end and closes, watched.
     bool finish();
+    // The advert goes without a word to anyone: the game it was shown for is gone.
+    void dismiss();
 
     static constexpr platform::Rect kClose{1480, 30, 90, 90};
 
 private:
     void close();
 
-    std::vector<HouseAdvert> adverts_;
+    std::vector<HouseAdvert> adverts_ = {{"backgrounds/language.svg", "", 5}};
     std::size_t next_ = 0;
     const HouseAdvert* current_ = nullptr;
     bool rewarded_ = false;

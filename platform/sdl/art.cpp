@@ -263,6 +263,22 @@ SDL_Surface* Art::load_file(const std::string& path, int w, int h) {
     return s;
 }
 
+bool Art::probe(const std::string& path, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        if (error) *error = path + ": cannot be read";
+        return false;
+    }
+    SDL_RWclose(rw);
+    SDL_Surface* s = load_file(path, 0, 64);
+    if (!s) {
+        if (error) *error = path + ": does not draw as a picture (" + IMG_GetError() + ")";
+        return false;
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
 SDL_Surface* Art::placeholder(std::string_view name, int w, int h, ArtKind kind) {
     // Pictures of one list share a hue, so a portrait set reads as one person.
     const std::string_view family = name.substr(0, name.find('/') == std::string_view::npos ? name.size() : name.find('/'));

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/art_files.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 
@@ -71,10 +72,11 @@ public:
     std::size_t bytes() const { return bytes_; }
     int rasterised() const { return rasterised_; }  // pictures drawn from files or placeholders so far
 
-    static std::string picture_file(const platform::Picture& p) {
-        return p.list + "/" + std::to_string(p.index) + ".svg";
-    }
-    static std::string background_file(std::string_view name) { return "backgrounds/" + std::string(name) + ".svg"; }
+    static std::string picture_file(const platform::Picture& p) { return platform::picture_file(p); }
+    static std::string background_file(std::string_view name) { return platform::background_file(name); }
+    // Whether the file draws here, through the same loader as play (at a small size): false,
+    // and why, for a file that would show as a placeholder.
+    static bool probe(const std::string& path, std::string* error);
 
 private:
     struct Entry {

@@ -22,37 +22,32 @@ Desktop::~Desktop() {
     }
 }
 
-bool Desktop::open(const WindowOptions& options) {
+std::string Desktop::open(const WindowOptions& options) {
     // Scaled textures (a clip's zoom, a frame's stretched middle) look smooth, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Alt-tabbing away from fullscreen must not minimise the game behind the player's back.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log_.line(std::string("desktop: no video: ") + SDL_GetError());
-        return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no video: ") + SDL_GetError();
     video_up_ = true;
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((!named || !*named) && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
+        return "no display: neither X11 nor Wayland answered (SDL fell back to its \"" + driver + "\" driver)";
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Corvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
-    if (!window_) {
-        log_.line(std::string("desktop: cannot open a window: ") + SDL_GetError());
-        return false;
-    }
+    if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(window_, 320, 180);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        log_.line(std::string("desktop: no renderer: ") + SDL_GetError());
-        return false;
-    }
+    if (!renderer_) return std::string("no renderer: ") + SDL_GetError();
     SDL_RendererInfo info{};
     keeps_frame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     mark_event_ = SDL_RegisterEvents(1);
     art_ = std::make_unique<Art>(renderer_, options.art_dir, log_);
     art_->rasterise_in_background(true);
-    return true;
+    return {};
 }
 
 void Desktop::open_fonts(std::string file) {

@@ -47,8 +47,10 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    // Opens the window and its renderer; false (logged) when there is no display.
-    bool open(const WindowOptions& options);
+    // Opens the window and its renderer. Only a video driver that shows a window will do (or
+    // the one the player named in SDL_VIDEODRIVER): SDL's off-screen stand-ins would run the game
+    // where nobody sees it. An empty answer is success, else why there is no window.
+    std::string open(const WindowOptions& options);
 
     // Handles every queued event: taps reach the stage's buttons (when there is a stage).
     void pump(Stage* stage, Host& host);

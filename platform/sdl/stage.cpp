@@ -139,7 +139,7 @@ Texture art_for(ArtCache& cache, Art& art, const std::string& file, int w, int h
 
 // A UI frame: the artist's file at the box's height when there is one (drawn sliced), else a
 // placeholder of the box's exact size.
-Texture frame_for(ArtCache& cache, Art& art, const char* file, int w, int h, ArtKind kind) {
+Texture frame_for(ArtCache& cache, Art& art, std::string_view file, int w, int h, ArtKind kind) {
     if (cache.epoch == art.epoch() && cache.w == w && cache.h == h && cache.texture) {
         art.touch(cache.texture);
         return cache.texture;
@@ -385,7 +385,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, frame_for(n.text_box, art, "ui/textbox.svg", w, h, ArtKind::TextBox), w,
+        draw_frame(r, frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox), w,
                    on_screen(n.text_box_rect, Look{}), 1, {255, 255, 255, 255});
         // A tap goes on: a small arrow in the box's bottom-right corner, on every panel that
         // has a continue control.
@@ -393,8 +393,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
             const Rect& tb = n.text_box_rect;
             const Rect mark{tb.x + tb.w - 84, tb.y + tb.h - 66, 44, 44};
             const auto [mw, mh] = rest_px(mark);
-            draw_fitted(r, art_for(n.continue_mark, art, "ui/continue.svg", mw, mh, ArtKind::Picture), mw,
-                        on_screen(mark, Look{}), 1);
+            draw_fitted(r, art_for(n.continue_mark, art, std::string(platform::kContinueArt), mw, mh, ArtKind::Picture),
+                        mw, on_screen(mark, Look{}), 1);
         }
     }
 
@@ -428,8 +428,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         draw_frame(r,
-                   on ? frame_for(b->frame, art, "ui/button.svg", w, h, ArtKind::Frame)
-                      : frame_for(b->frame_disabled, art, "ui/button_disabled.svg", w, h, ArtKind::FrameDisabled),
+                   on ? frame_for(b->frame, art, platform::kButtonArt, w, h, ArtKind::Frame)
+                      : frame_for(b->frame_disabled, art, platform::kButtonDisabledArt, w, h, ArtKind::FrameDisabled),
                    w, dst, o, tint);
         if (!b->picture_file.empty()) {
             // Clear of the frame's rounded corners.
@@ -468,7 +468,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
             const float right = l->icon_file.empty() ? lr.x + lr.w : icon.x + icon.w;
             const Rect plate{lr.x - 10, lr.y - 4, right - lr.x + 20, lr.h + 8};
             const auto [pw, ph] = rest_px(plate);
-            draw_frame(r, frame_for(l->plate, art, "ui/plate.svg", pw, ph, ArtKind::Frame), pw, on_screen(plate, look), o,
+            draw_frame(r, frame_for(l->plate, art, platform::kPlateArt, pw, ph, ArtKind::Frame), pw, on_screen(plate, look), o,
                        {255, 255, 255, 255});
         }
         if (!l->icon_file.empty()) {

@@ -63,7 +63,7 @@ struct ArtCache {
 class SLabel : public platform::Label {
 public:
     SLabel(const platform::LabelSpec& s, ScreenNode& node)
-        : spec(s), screen(node), icon_file(s.icon.empty() ? std::string() : "ui/" + s.icon + ".svg"), text_(s.text) {}
+        : spec(s), screen(node), icon_file(s.icon.empty() ? std::string() : platform::interface_file(s.icon)), text_(s.text) {}
     void set_text(std::string_view text) override;
     const std::string& text() const override { return text_; }
     platform::LabelSpec spec;
