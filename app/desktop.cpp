@@ -138,6 +138,10 @@ int DesktopApp::run() {
     }
     content_ = std::move(done.content);
     ad_screen_.set_adverts(content_->layout.adverts);
+    // An advert speaks the player's language, as the game holds it when the advert shows.
+    ad_screen_.set_words([this](std::string_view id) {
+        return game_ ? content_->words.text(id, lang_index(game_->lang)) : std::string();
+    });
     loading_frame(0.8f);
     if (!start()) return 0;
 

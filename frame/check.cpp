@@ -116,6 +116,7 @@ public:
         pictures_and_media();
         media_files();
         art_files();
+        advert_words();
         scripts();
     }
 
@@ -327,6 +328,18 @@ private:
             }
             std::string error;
             if (pictures_ && !pictures_(path, &error)) problems_.add(error + " (" + what + ")");
+        }
+    }
+
+    // Each house advert's line is a text of texts.toml, in every language.
+    void advert_words() {
+        for (std::size_t i = 0; i < layout_.adverts.size(); ++i) {
+            const std::string& copy = layout_.adverts[i].copy;
+            if (copy.empty()) continue;
+            shown_texts_.insert(copy);
+            if (!words_.texts.count(copy))
+                problems_.add(layout_.content_dir + "/ads/adverts.toml: advert " + std::to_string(i + 1) + " says \"" +
+                              copy + "\", which is no text of texts.toml");
         }
     }
 

@@ -379,7 +379,7 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
         if (auto ads = a.parse()) {
             a.tables(*ads, "adverts", [&](const toml::table& t) {
                 layout.adverts.push_back({a.str(t, "background", false), a.str(t, "picture", false),
-                                          a.number(t, "seconds", 5.0f, {1, kLongestAdvert})});
+                                          a.number(t, "seconds", 5.0f, {1, kLongestAdvert}), a.str(t, "copy", false)});
             });
         }
     }

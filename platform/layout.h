@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -115,7 +116,14 @@ struct AdvertSpec {
     std::string background;  // files relative to the art folder
     std::string picture;
     float seconds = 5;       // the countdown before it may be closed
+    std::string copy;        // the advert's one line: a text id of texts.toml
 };
+
+// The words every house advert shows around its countdown ("{0}": the seconds left), by their
+// ids in texts.toml.
+inline constexpr std::string_view kAdvertRewardIn = "advert.reward_in";
+inline constexpr std::string_view kAdvertEndsIn = "advert.ends_in";
+inline constexpr std::string_view kAdvertRewardReady = "advert.reward_ready";
 
 struct SceneLayout {
     std::string content_dir;

@@ -68,6 +68,8 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
          "\"Print::printer\" needs at least 19 pictures"},
         {"scene.toml", "call = \"Hand::Hand_true\"", "call = \"Hand::Hand_on\"",
          "clip \"Combo3\" calls \"Hand::Hand_on\", which is no operation of the game"},
+        {"ads/adverts.toml", "copy = \"advert.train\"", "copy = \"advert.trian\"",
+         "advert 1 says \"advert.trian\", which is no text of texts.toml"},
         // A caption's words name a text, a cast member or an image of its screen.
         {"scene.toml", "words = \"place.plaza\"", "words = \"place.piazza\"",
          "label \"place.piazza\" shows no text of texts.toml"},
@@ -120,10 +122,10 @@ TEST(Content, ValuesBeyondWhatTheGameCanShowAreRefused) {
          "clip \"Combo3\" calls \"Begin\", which only the platform may call"},
         {"scene.toml", "on_end = \"CloseVideo\"", "on_end = \"Print::Begin\"",
          "video \"velko_win_hadrel\" calls \"Print::Begin\", which only the platform may call"},
-        {"ads/adverts.toml", "seconds = 5", "seconds = 0", "content/ads/adverts.toml:8:11: \"seconds\" must be a number from 1 to 60"},
+        {"ads/adverts.toml", "seconds = 5", "seconds = 0", "content/ads/adverts.toml:9:11: \"seconds\" must be a number from 1 to 60"},
         {"ads/adverts.toml", "seconds = 5", "seconds = nan", "\"seconds\" must be a number from 1 to 60"},
-        {"ads/adverts.toml", "picture = \"drenn/4.svg\"", "picture = \"drenn/44.svg\"",
-         "content/art/drenn/44.svg: a house advert is missing"},
+        {"ads/adverts.toml", "picture = \"drenn/2.svg\"", "picture = \"drenn/22.svg\"",
+         "content/art/drenn/22.svg: a house advert is missing"},
         {"scene.toml", "background = \"home\"", "background = \"homer\"",
          "content/art/backgrounds/homer.svg: the background of screen \"home\" is missing"},
         // A component's pictures are looked for under the list's own name, as the desktop does.

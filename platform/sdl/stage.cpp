@@ -40,6 +40,8 @@ SDL_Color parse_colour(const std::string& hex) {
     return c;
 }
 
+SDL_FRect to_frect(const PixelRect& p) { return {p.x, p.y, p.w, p.h}; }
+
 Uint8 alpha_of(float opacity) { return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)); }
 
 int px(float units, float scale) { return static_cast<int>(std::lround(units * scale)); }
@@ -583,18 +585,30 @@ void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& 
     if (!current_->picture.empty())
         draw_fitted(r, art_for(picture_, art, current_->picture, px(hero.w, k), px(hero.h, k), ArtKind::Picture),
                     px(hero.w, k), box.to_pixels(hero), 1);
-    // The countdown, then the close control in the corner.
-    const int secs = shown_seconds();
-    const Rect count{1300, 30, 170, 90};
+    const SDL_Color ink{244, 233, 208, 255};
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 12, 14, 20, 170);
-    const PixelRect c = box.to_pixels(kClose);
-    const SDL_FRect cf{c.x, c.y, c.w, c.h};
+    // The advert's one line, on a dark band right of the hero.
+    const Rect line{720, 330, 820, 220};
+    if (!copy_.empty()) {
+        const SDL_FRect band = to_frect(box.to_pixels({line.x - 20, line.y - 10, line.w + 40, line.h + 20}));
+        SDL_RenderFillRectF(r, &band);
+        if (refresh_text(line_, copy_, px(58, k), px(line.w, k), px(line.h, k), Align::Center, ink, r, fonts))
+            draw_text(r, line_, box.to_pixels(line), static_cast<float>(px(line.w, k)), Align::Center, 1);
+    }
+    // The countdown in words beside the close control in the corner.
+    const int secs = shown_seconds();
+    const std::string counting = countdown_text();
+    const Rect count{780, 30, 680, 90};
+    const SDL_FRect cf = to_frect(box.to_pixels(kClose));
     SDL_RenderFillRectF(r, &cf);
-    const SDL_Color ink{244, 233, 208, 255};
-    if (secs > 0 &&
-        refresh_text(countdown_, std::to_string(secs), px(56, k), px(count.w, k), px(count.h, k), Align::Right, ink, r, fonts))
+    if (!counting.empty() &&
+        refresh_text(countdown_, counting, px(44, k), px(count.w, k), px(count.h, k), Align::Right, ink, r, fonts)) {
+        const SDL_FRect pill = to_frect(box.to_pixels(
+            {count.x + count.w - countdown_.w / k - 24, count.y + 8, countdown_.w / k + 36, count.h - 16}));
+        SDL_RenderFillRectF(r, &pill);
         draw_text(r, countdown_, box.to_pixels(count), static_cast<float>(px(count.w, k)), Align::Right, 1);
+    }
     if (refresh_text(cross_, "✕", px(56, k), px(kClose.w, k), px(kClose.h, k), Align::Center,
                      secs > 0 && rewarded_ ? SDL_Color{150, 150, 150, 255} : ink, r, fonts))
         draw_text(r, cross_, box.to_pixels(kClose), static_cast<float>(px(kClose.w, k)), Align::Center, 1);

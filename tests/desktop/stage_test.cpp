@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
+#include "platform/sdl/advert_screen.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/stage.h"
@@ -255,6 +257,43 @@ TEST_F(StageTest, ADialoguePanelMarksThatATapGoesOn) {
     int mentions = 0;
     for (const auto& l : log_.lines) mentions += l.find("ui/continue.svg") != std::string::npos;
     EXPECT_EQ(mentions, 1);
+}
+
+// The house advert says its line and counts down in words of the player's language; without
+// words it still counts the seconds.
+TEST(HouseAdvert, SaysItsLineAndCountsDownInWords) {
+    const std::map<std::string, std::string, std::less<>> words = {
+        {"advert.coats", "Coats for every weather"}, {"advert.reward_in", "Reward in {0} s"},
+        {"advert.ends_in", "Advert: {0} s left"}, {"advert.reward_ready", "Reward earned: tap ✕"}};
+    sdl::AdvertScreen screen;
+    screen.set_adverts({{"backgrounds/shop.svg", "velko/2.svg", 5, "advert.coats"}});
+    screen.set_words([&](std::string_view id) {
+        const auto it = words.find(id);
+        return it == words.end() ? std::string() : it->second;
+    });
+    struct Step {
+        float advance;
+        const char* says;
+    };
+    bool watched = false;
+    screen.present(true, [&](bool w) { watched = w; });
+    EXPECT_EQ(screen.copy(), "Coats for every weather");
+    for (const Step step : {Step{0, "Reward in 5 s"}, {0.4f, "Reward in 5 s"}, {4.0f, "Reward in 1 s"},
+                            {0.7f, "Reward earned: tap ✕"}}) {
+        screen.advance(step.advance);
+        EXPECT_EQ(screen.countdown_text(), step.says);
+    }
+    screen.finish();
+    EXPECT_TRUE(watched);
+    screen.present(false, [](bool) {});
+    EXPECT_EQ(screen.countdown_text(), "Advert: 5 s left");
+    screen.advance(5);
+    EXPECT_EQ(screen.countdown_text(), "");  // nothing to wait for: the close is there
+    screen.finish();
+    screen.set_words(nullptr);
+    screen.present(true, [](bool) {});
+    EXPECT_EQ(screen.countdown_text(), "5");
+    EXPECT_EQ(screen.copy(), "");
 }
 
 }  // namespace
