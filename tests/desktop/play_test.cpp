@@ -14,12 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "frame/content_files.h"
 #include "platform/sdl/letterbox.h"
+#include "tests/desktop/game_process.h"
 #include "tests/desktop/xvfb.h"
 
 #ifndef CORVANE_BINARY
@@ -112,62 +109,13 @@ protected:
 
     // The game on the other end of a pipe, answering one command at a time, so the next command
     // can depend on what the last answer said.
-    class Live {
-    public:
-        Live(const std::string& command) {
-            int in[2], out[2];
-            if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-            pid_ = ::fork();
-            if (pid_ == 0) {
-                ::dup2(in[0], 0);
-                ::dup2(out[1], 1);
-                ::close(in[1]);
-                ::close(out[0]);
-                ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            ::close(in[0]);
-            ::close(out[1]);
-            to_ = ::fdopen(in[1], "w");
-            from_ = ::fdopen(out[0], "r");
-        }
-        ~Live() { finish(); }
-        json send(const std::string& command) {
-            if (!to_ || !from_) return json{{"error", "no game"}};
-            std::fprintf(to_, "%s\n", command.c_str());
-            std::fflush(to_);
-            std::string line;
-            char buf[1 << 16];
-            while (std::fgets(buf, sizeof buf, from_)) {
-                line += buf;
-                if (line.back() == '\n') return json::parse(line, nullptr, false);
-            }
-            return json{{"error", "the game ended"}};
-        }
-        // Closes the script: the game closes its window and exits; its exit status.
-        int finish() {
-            if (to_) std::fclose(to_);
-            to_ = nullptr;
-            if (from_) std::fclose(from_);
-            from_ = nullptr;
-            int status = 0;
-            if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            return -1;
-        }
-
-    private:
-        pid_t pid_ = -1;
-        FILE* to_ = nullptr;
-        FILE* from_ = nullptr;
-    };
-
-    std::unique_ptr<Live> live(const std::string& window = "1280x720") {
-        return std::make_unique<Live>("env " + xvfb_->env() + " LSAN_OPTIONS=suppressions=" CORVANE_LSAN_SUPPRESSIONS
-                                      " " CORVANE_BINARY " --script - --data-dir " + (dir_ / "data").string() +
-                                      " --window " + window + " 2>" + (dir_ / "log.txt").string());
+    std::unique_ptr<GameProcess> live(const std::string& window = "1280x720") {
+        std::vector<std::string> env;
+        std::istringstream vars(xvfb_->env());
+        for (std::string v; vars >> v;) env.push_back(v);
+        return std::make_unique<GameProcess>(
+            std::vector<std::string>{"--script", "-", "--data-dir", (dir_ / "data").string(), "--window", window}, env,
+            dir_ / "log.txt");
     }
     std::string log() const {
         std::ifstream in(dir_ / "log.txt");
@@ -371,10 +319,10 @@ TEST_F(Played, ADuelPlaysThroughItsRealClips) {
     auto game = live();
     for (const char* c : {"call Lang_Eng", "call FirstСhoice", "tap Firstchoice_Velko", "set enemy hadrel",
                           "set quest_velko 3", "set combo 3", "call Print"})
-        ASSERT_FALSE(game->send(c).contains("error")) << c;
-    for (int i = 0; i < 30; ++i) game->send("frame");
+        ASSERT_FALSE(game->ask(c).contains("error")) << c;
+    for (int i = 0; i < 30; ++i) game->ask("frame");
     // Half a second in: the three middle signs are up and nothing can be tapped yet.
-    json shown = game->send("state");
+    json shown = game->ask("state");
     ASSERT_EQ(shown["screen"], "signs") << log();
     EXPECT_EQ(shown["clips"]["15"], "Combo3");
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(shown["buttons"]["Hand" + std::to_string(k)].get<bool>()) << k;
@@ -383,30 +331,31 @@ TEST_F(Played, ADuelPlaysThroughItsRealClips) {
         const std::string picture = shown["images"]["image_combo" + std::to_string(slot)];
         signs.push_back(std::stoi(picture.substr(picture.find('[') + 1)));
     }
-    ASSERT_EQ(game->send("shot " + shot("shown"))["ok"], true);
+    ASSERT_EQ(game->ask("shot " + shot("shown"))["ok"], true);
 
     // The clip runs out by itself (some seconds of real time); then the buttons come on.
     json now;
     for (int i = 0; i < 1200; ++i) {
-        now = game->send("state");
+        now = game->ask("state");
         if (now["buttons"]["Hand0"].get<bool>()) break;
-        game->send("frame");
+        game->ask("frame");
     }
     ASSERT_TRUE(now["buttons"]["Hand0"].get<bool>()) << "the sign buttons never came on";
     EXPECT_EQ(now["images"]["Print::image_print"], "Print::printer[9]");  // the ink's last frame
-    ASSERT_EQ(game->send("shot " + shot("hidden"))["ok"], true);
+    ASSERT_EQ(game->ask("shot " + shot("hidden"))["ok"], true);
 
     for (int i = 0; i < 3; ++i) {
-        const json tapped = game->send("tap Hand" + std::to_string(signs[i]));
+        const json tapped = game->ask("tap Hand" + std::to_string(signs[i]));
         ASSERT_FALSE(tapped.contains("error")) << tapped.dump();
         if (i < 2) {
-            EXPECT_EQ(game->send("state")["fields"]["click"], i + 1);
+            EXPECT_EQ(game->ask("state")["fields"]["click"], i + 1);
         }
     }
-    const json after = game->send("state");
+    const json after = game->ask("state");
     EXPECT_EQ(after["fields"]["quest_velko"], 5);  // the routing's value for a won duel
     EXPECT_EQ(after["fields"]["click"], 0);
-    EXPECT_EQ(game->finish(), 0) << log();
+    game->close_input();  // the script ends: the window closes
+    EXPECT_EQ(game->wait(), 0) << log();
 
     // The middle slot shows its sign first and the ink over it later.
     Shot before(shot("shown")), later(shot("hidden"));
