@@ -94,7 +94,7 @@ std::vector<std::pair<std::string, platform::Picture>> HeadlessApp::images_on(co
 std::vector<std::pair<std::string, std::string>> HeadlessApp::labels_on(const platform::ScreenSpec* screen) const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& l : stage_->labels())
-        if (l->screen == screen) out.emplace_back(l->spec.slot.display(), l->text());
+        if (l->screen == screen) out.emplace_back(l->spec.display(), l->text());
     return out;
 }
 

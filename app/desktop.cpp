@@ -158,6 +158,10 @@ int DesktopApp::run() {
     }
     content_ = std::move(done.content);
     ad_screen_.set_adverts(content_->layout.adverts);
+    // An advert speaks the player's language, as the game holds it when the advert shows.
+    ad_screen_.set_words([this](std::string_view id) {
+        return game_ ? content_->words.text(id, lang_index(game_->lang)) : std::string();
+    });
     loading_frame(0.8f);
     if (!start()) return 0;
 
@@ -320,7 +324,7 @@ std::vector<std::pair<std::string, platform::Picture>> DesktopApp::images_on(con
 std::vector<std::pair<std::string, std::string>> DesktopApp::labels_on(const platform::ScreenSpec* screen) const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& l : stage_->labels())
-        if (l->screen.spec == screen) out.emplace_back(l->spec.slot.display(), l->text());
+        if (l->screen.spec == screen) out.emplace_back(l->spec.display(), l->text());
     return out;
 }
 

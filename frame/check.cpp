@@ -116,6 +116,7 @@ public:
         pictures_and_media();
         media_files();
         art_files();
+        advert_words();
         scripts();
     }
 
@@ -187,11 +188,30 @@ private:
     }
 
 
+    // A caption's words: a text every language has, a cast member, or an image of its own
+    // screen whose picture names its owner.
+    void caption_words(const platform::ScreenSpec& s, const platform::LabelSpec& l) {
+        const std::string where = "screen \"" + s.name + "\": label \"" + l.words + "\"";
+        if (l.words[0] != '@') {
+            shown_texts_.insert(l.words);
+            if (!words_.texts.count(l.words)) add(where + " shows no text of texts.toml");
+            return;
+        }
+        const std::string who = l.words.substr(1);
+        if (words_.cast.count(who)) return;
+        const bool image_here = std::any_of(s.images.begin(), s.images.end(),
+                                            [&](const auto& i) { return i.slot.display() == who; });
+        if (!image_here) add(where + " names nobody of the cast and no image of its screen");
+    }
+
     void elements() {
         std::set<std::string> names;
         for (const auto& s : layout_.screens) {
             int continues = 0;
-            for (const auto& l : s.labels) element(s, l.slot, Kind::Label);
+            for (const auto& l : s.labels) {
+                if (!l.slot.field.empty()) element(s, l.slot, Kind::Label);
+                if (!l.words.empty()) caption_words(s, l);
+            }
             for (const auto& i : s.images) {
                 element(s, i.slot, Kind::Image);
                 if (!i.picture.empty() && !is_picture(i.picture, layout_))
@@ -288,6 +308,11 @@ private:
             if (!s.background.empty())
                 wanted.emplace_back("the background of screen \"" + s.name + "\"", platform::background_file(s.background));
         for (const auto frame : platform::kFrameArt) wanted.emplace_back("an interface frame", std::string(frame));
+        for (const auto& s : layout_.screens)
+            for (const auto& l : s.labels)
+                if (!l.icon.empty())
+                    wanted.emplace_back("the icon of label " + l.display() + " on screen \"" + s.name + "\"",
+                                        platform::interface_file(l.icon));
         for (const auto& ad : layout_.adverts)
             for (const auto* file : {&ad.background, &ad.picture})
                 if (!file->empty()) wanted.emplace_back("a house advert", *file);
@@ -303,6 +328,18 @@ private:
             }
             std::string error;
             if (pictures_ && !pictures_(path, &error)) problems_.add(error + " (" + what + ")");
+        }
+    }
+
+    // Each house advert's line is a text of texts.toml, in every language.
+    void advert_words() {
+        for (std::size_t i = 0; i < layout_.adverts.size(); ++i) {
+            const std::string& copy = layout_.adverts[i].copy;
+            if (copy.empty()) continue;
+            shown_texts_.insert(copy);
+            if (!words_.texts.count(copy))
+                problems_.add(layout_.content_dir + "/ads/adverts.toml: advert " + std::to_string(i + 1) + " says \"" +
+                              copy + "\", which is no text of texts.toml");
         }
     }
 
@@ -334,6 +371,7 @@ private:
             if (!declared.count(key)) problems_.add(scripts + ": branch \"" + key + "\" is run by no scene");
         const std::string texts = layout_.content_dir + "/texts.toml";
         std::set<std::string> wanted(declared_texts().begin(), declared_texts().end());
+        wanted.insert(shown_texts_.begin(), shown_texts_.end());
         for (const auto& id : wanted) {
             const auto it = words_.texts.find(id);
             if (it == words_.texts.end()) {
@@ -360,6 +398,7 @@ private:
     const PictureProbe& pictures_;
     std::string scene_;
     std::map<std::string, std::set<int>> supplied_;
+    std::set<std::string> shown_texts_;  // texts the scene's captions show
 };
 
 }  // namespace

@@ -342,12 +342,15 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
         screen.background = r.str(t, "background", false);
         r.tables(t, "labels", [&](const toml::table& l) {
             platform::LabelSpec label;
-            label.slot = slot_of(r, l, true);
+            label.words = r.str(l, "words", false);
+            label.slot = slot_of(r, l, label.words.empty());
             label.rect = r.rect(l);
             label.size = r.integer(l, "size", 32, kSmallestText, kLargestText);
             if (l.get("align")) label.align = r.str(l, "align");
             label.color = r.colour(l, "color", label.color);
             label.text = r.str(l, "text", false);
+            label.plate = r.boolean(l, "plate");
+            label.icon = r.str(l, "icon", false);
             if (label.align != "left" && label.align != "center" && label.align != "right")
                 r.error(l, "align must be left, center or right");
             screen.labels.push_back(std::move(label));
@@ -376,7 +379,7 @@ std::optional<platform::SceneLayout> load_layout(const std::string& content_dir,
         if (auto ads = a.parse()) {
             a.tables(*ads, "adverts", [&](const toml::table& t) {
                 layout.adverts.push_back({a.str(t, "background", false), a.str(t, "picture", false),
-                                          a.number(t, "seconds", 5.0f, {1, kLongestAdvert})});
+                                          a.number(t, "seconds", 5.0f, {1, kLongestAdvert}), a.str(t, "copy", false)});
             });
         }
     }

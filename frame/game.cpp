@@ -134,7 +134,33 @@ void Game::play_outcome(VideoPlayer* video) {
     video->play();
 }
 
-void Game::move_camera(const ScreenInfo& screen) { mainCamera->set_position({screen.x, screen.y, 0}); }
+void Game::move_camera(const ScreenInfo& screen) {
+    mainCamera->set_position({screen.x, screen.y, 0});
+    show_captions(screen);
+}
+
+void Game::add_caption(float x, float y, Label* label, std::string words, const Image* shows) {
+    if (label && !words.empty()) captions_.push_back({x, y, label, std::move(words), shows});
+}
+
+// The scene's own captions are words, not state: they follow the language and change nothing
+// else, and before a language is chosen they keep what they showed.
+void Game::show_captions(const ScreenInfo& screen) {
+    const int l = lang_index(lang);
+    if (l < 0) return;
+    for (const Caption& c : captions_) {
+        if (c.x != screen.x || c.y != screen.y) continue;
+        if (c.words[0] != '@') {
+            c.label->set_text(content().text(c.words, l));
+        } else if (c.shows) {
+            // A portrait set is named after its cast member.
+            const Picture& p = c.shows->picture();
+            if (!p.empty()) c.label->set_text(content().speaker_label(p.list, static_cast<Language>(l)));
+        } else {
+            c.label->set_text(content().speaker_label(std::string_view(c.words).substr(1), static_cast<Language>(l)));
+        }
+    }
+}
 
 void Game::play(const ScreenInfo& screen, std::string_view clip) {
     if (screen.fade >= 0 && !clip.empty()) fade[screen.fade]->play(clip);

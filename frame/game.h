@@ -296,10 +296,24 @@ public:
     // Why the last write of the save file failed; empty when it succeeded.
     const std::string& save_error() const { return save_error_; }
 
+    // A label whose words the scene gives (a place's name, a hero's name under a bust): it is
+    // shown in the player's language each time the camera comes to its screen. `shows` is the
+    // image whose picture's owner it names, for "@image" words.
+    void add_caption(float x, float y, Label* label, std::string words, const Image* shows);
+
 private:
+    struct Caption {
+        float x, y;  // its screen's point
+        Label* label;
+        std::string words;
+        const Image* shows;
+    };
+    void show_captions(const ScreenInfo& screen);
+
     const platform::Services& services_;
     const Content& content_;
     Parts parts_;
     std::string save_error_;
     bool keep_damaged_file_ = false;  // a damaged save that could not be kept aside stays as it is
+    std::vector<Caption> captions_;
 };

@@ -62,8 +62,24 @@ void bind_scene(Game& game, const platform::SceneLayout& layout, platform::Scene
             for (int i = 0; i < p.size; ++i) list->push_back(Picture{p.field, i});
 
     for (const auto& screen : layout.screens) {
-        for (const auto& l : screen.labels) place(game, l.slot, builder.add_label(screen, l));
-        for (const auto& i : screen.images) place(game, i.slot, builder.add_image(screen, i));
+        std::vector<std::pair<const platform::LabelSpec*, Label*>> captions;
+        for (const auto& l : screen.labels) {
+            Label* label = builder.add_label(screen, l);
+            place(game, l.slot, label);
+            if (!l.words.empty()) captions.emplace_back(&l, label);
+        }
+        std::vector<std::pair<std::string, Image*>> images;
+        for (const auto& i : screen.images) {
+            Image* image = builder.add_image(screen, i);
+            place(game, i.slot, image);
+            images.emplace_back(i.slot.display(), image);
+        }
+        for (const auto& [spec, label] : captions) {
+            const Image* shows = nullptr;
+            for (const auto& [name, image] : images)
+                if (spec->words == "@" + name) shows = image;
+            game.add_caption(screen.x, screen.y, label, spec->words, shows);
+        }
         for (const auto& b : screen.buttons) {
             auto* button = builder.add_button(screen, b, call(game, b.bind));
             if (!b.slot.field.empty()) place(game, b.slot, button);

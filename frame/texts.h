@@ -8,6 +8,7 @@
 
 #include "frame/format.h"
 #include "frame/ids.h"
+#include "platform/layout.h"
 
 namespace texts {
 
@@ -42,9 +43,13 @@ inline constexpr std::string_view kTrain = "training.train";
 inline constexpr std::string_view kToPast = "memorial.to_past";
 inline constexpr std::string_view kLeave = "memorial.leave";
 inline constexpr std::string_view kWantedReward = "wanted.reward";
+// Shown by the desktop's house advert around its countdown.
+inline constexpr std::string_view kAdvertRewardIn = platform::kAdvertRewardIn;
+inline constexpr std::string_view kAdvertEndsIn = platform::kAdvertEndsIn;
+inline constexpr std::string_view kAdvertRewardReady = platform::kAdvertRewardReady;
 
 // The fixed ids above, for the content check.
-inline constexpr std::array kFixed = {kOutfitBlack, kYes, kNo, kClearly, kHeroAsk, kPriceTail, kHeroRefusal, kInDevelopment, kSuitAsk, kSuitRefusal, kCoinsWaiting, kCoinsReady, kCoinsBack, kPowerWaiting, kPowerReady, kPowerAtCap, kPowerBack, kNoNet1, kNoNet2, kRewardReceived, kChangeHero, kGetCoins, kGoOut, kToPresent, kOfficeMission, kBook, kTrainingMission, kTrain, kToPast, kLeave, kWantedReward};
+inline constexpr std::array kFixed = {kOutfitBlack, kYes, kNo, kClearly, kHeroAsk, kPriceTail, kHeroRefusal, kInDevelopment, kSuitAsk, kSuitRefusal, kCoinsWaiting, kCoinsReady, kCoinsBack, kPowerWaiting, kPowerReady, kPowerAtCap, kPowerBack, kNoNet1, kNoNet2, kRewardReceived, kChangeHero, kGetCoins, kGoOut, kToPresent, kOfficeMission, kBook, kTrainingMission, kTrain, kToPast, kLeave, kWantedReward, kAdvertRewardIn, kAdvertEndsIn, kAdvertRewardReady};
 
 // Each hero's powers on the training screen: three for heroes 1 to 3, four for 4 and 5.
 struct HeroPowers {

@@ -24,10 +24,17 @@ inline std::string picture_file(const Picture& p) {
 
 inline std::string background_file(std::string_view name) { return "backgrounds/" + std::string(name) + ".svg"; }
 
-// The frames every screen draws its text boxes and buttons in.
+// A label's icon ("coin"): a picture of the interface folder.
+inline std::string interface_file(std::string_view icon) { return "ui/" + std::string(icon) + ".svg"; }
+
+// The frames every screen draws its text boxes, buttons and plated labels in, and the mark of a
+// dialogue box that a tap goes on.
 inline constexpr std::string_view kTextBoxArt = "ui/textbox.svg";
 inline constexpr std::string_view kButtonArt = "ui/button.svg";
 inline constexpr std::string_view kButtonDisabledArt = "ui/button_disabled.svg";
-inline constexpr std::array<std::string_view, 3> kFrameArt = {kTextBoxArt, kButtonArt, kButtonDisabledArt};
+inline constexpr std::string_view kPlateArt = "ui/plate.svg";
+inline constexpr std::string_view kContinueArt = "ui/continue.svg";
+inline constexpr std::array<std::string_view, 5> kFrameArt = {kTextBoxArt, kButtonArt, kButtonDisabledArt, kPlateArt,
+                                                               kContinueArt};
 
 }  // namespace platform

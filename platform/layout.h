@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,12 +28,19 @@ struct FieldSlot {
 };
 
 struct LabelSpec {
-    FieldSlot slot;
+    FieldSlot slot;  // empty field: a caption the scene owns, named by its words
     Rect rect;
     int size = 32;
     std::string align = "left";
     std::string color = "#ffffff";
     std::string text;
+    // Words the label shows in the player's language whenever its screen is shown: a text id of
+    // texts.toml ("place.office"), "@" and a cast id for that person's name ("@velko"), or "@"
+    // and an image field of the screen for the name of whoever that image shows.
+    std::string words;
+    bool plate = false;  // drawn on a small plate, so it reads over busy scenery
+    std::string icon;    // a picture of the interface ("coin") just right of the label
+    std::string display() const { return slot.field.empty() ? words : slot.display(); }
 };
 
 struct ImageSpec {
@@ -108,7 +116,14 @@ struct AdvertSpec {
     std::string background;  // files relative to the art folder
     std::string picture;
     float seconds = 5;       // the countdown before it may be closed
+    std::string copy;        // the advert's one line: a text id of texts.toml
 };
+
+// The words every house advert shows around its countdown ("{0}": the seconds left), by their
+// ids in texts.toml.
+inline constexpr std::string_view kAdvertRewardIn = "advert.reward_in";
+inline constexpr std::string_view kAdvertEndsIn = "advert.ends_in";
+inline constexpr std::string_view kAdvertRewardReady = "advert.reward_ready";
 
 struct SceneLayout {
     std::string content_dir;

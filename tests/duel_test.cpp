@@ -158,15 +158,15 @@ TEST_F(Duel, DisplayClipsLockTheSignButtonsAndDrawTheStroke) {
     run("call Hand::Hand_true");
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(stage().button("Hand" + std::to_string(k))->enabled()) << k;
 
-    // The opening clip's events lock the buttons at its start, flip the stroke through all its
-    // frames and unlock the buttons at its end.
-    for (const int combo : {3, 5}) {
+    // The opening clip's events lock the buttons at its start, sweep the ink over the row (its
+    // last frame for three signs or for five) and unlock the buttons at its end.
+    for (const auto& [combo, ink] : {std::pair{3, "Print::printer[9]"}, {5, "Print::printer[18]"}}) {
         run("call Hand::Hand_false");
         game().parts().print.image_print->set_picture({});
         hand_off("nobody", combo);
         run("clips end");
         for (int k = 0; k < 12; ++k) EXPECT_TRUE(stage().button("Hand" + std::to_string(k))->enabled()) << k;
-        EXPECT_EQ(picture("Print::image_print"), "Print::printer[18]") << combo;
+        EXPECT_EQ(picture("Print::image_print"), ink) << combo;
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(Hub, LocalisedScreensUseTheirCaptionsAndStopOnAnUnknownLanguage) {
         const char* memorial[2];
     };
     const Case cases[] = {
-        {"rus", {"Выбор персонажа", "Получить монеты", "Выйти"}, {"Миссия", "Книга Вендра"}, {"Миссия", "Тренировка"},
+        {"rus", {"Выбор персонажа", "Получить монеты", "Выйти"}, {"Миссия", "Книга Вендры"}, {"Миссия", "Тренировка"},
          {"В прошлое", "Уйти"}},
         {"eng", {"Change character", "Get coins", "Go out"}, {"Mission", "The Book of Vendra"},
          {"Mission", "Training session"}, {"Into the past", "To leave"}},
@@ -220,6 +220,38 @@ TEST_F(Hub, LocalisedScreensUseTheirCaptionsAndStopOnAnUnknownLanguage) {
         EXPECT_TRUE(parked());
     }
     EXPECT_EQ(game().choice_character->text(), "untouched");
+}
+
+// The scene's own captions: places on the town's cards, the heroes' names under the first
+// choice's busts and the carousel's card, each in the player's language when its screen shows.
+TEST_F(Hub, CaptionsFollowTheLanguageAndTheCardOnShow) {
+    struct Case {
+        const char* lang;
+        const char* office;
+        const char* prompt_starts;
+        const char* cards[2];  // the carousel's first two cards
+    };
+    const Case cases[] = {{"rus", "Контора", "Выбери", {"Велко", "Дренн"}},
+                          {"eng", "Office", "Choose", {"Velko", "Drenn"}},
+                          {"portu", "Escritório", "Escolha", {"Velko", "Drenn"}}};
+    for (const auto& c : cases) {
+        game().lang = c.lang;
+        game().Corvane4();
+        EXPECT_EQ(label("place.office"), c.office) << c.lang;
+        game().FirstСhoice();
+        EXPECT_EQ(label("first_choice.prompt").rfind(c.prompt_starts, 0), 0u) << label("first_choice.prompt");
+        EXPECT_EQ(label("@tamsa"), c.lang == std::string("rus") ? "Тамса" : "Tamsa");
+        game().opt = 0;
+        game().Choice_Character();
+        EXPECT_EQ(label("@imagebutton_choice"), c.cards[0]);
+        game().Choice_right();
+        EXPECT_EQ(label("@imagebutton_choice"), c.cards[1]);
+    }
+    // No language yet: the captions keep what they showed, and the screen shows as it would.
+    game().lang = "none";
+    game().Corvane4();
+    EXPECT_EQ(state()["screen"], "present_town");
+    EXPECT_EQ(label("place.office"), "Escritório");
 }
 
 TEST_F(Hub, OfficeAndTrainingGroundShowTheHeroWithTheirCompany) {

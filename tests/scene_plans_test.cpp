@@ -9,16 +9,21 @@
 //   snapshot         remember Save.json as it is on disk, for expect file=snapshot
 //   next N           tap the panel's continue control N times
 //   duel win|lose    play the sign duel on screen: every shown sign, or a wrong first one
-//   expect k=v ...   screen, camera, video, music, clip.N, speaker=@cast, line=scene.branch.K,
-//                    image.FIELD.I, any value field, sv.FIELD, file.FIELD, file=snapshot
-// With CORVANE_TRANSCRIPTS=DIR set, every line a plan shows is written to DIR/<plan>.txt as the
-// player read it, speaker first.
-// and the test-only scene "trial" (below), which exercises every kind of row.
+//   carousel HERO    turn the hero carousel to HERO's card, as a player looks for it
+//   expect k=v ...   screen, camera, video, advert, music, clip.N, speaker=@cast, line=scene.branch.K,
+//                    image.FIELD.I (image.FIELD for a single image), button.NAME=enabled|disabled,
+//                    any value field, sv.FIELD, file.FIELD, file=snapshot
+// `$LANG` stands for the language of the run (rus, eng, portu) and `$LANGOP` for its button on
+// the language screen (Lang_Rus, Lang_Eng, Lang_Portu). With CORVANE_TRANSCRIPTS=DIR set, every
+// line a plan shows is written to DIR/<plan>.txt as the player read it, speaker first, under the
+// name of the screen it shows on, and a last line sums the run up.
+// Plans may also call the test-only scene "trial" (below), which exercises every kind of row.
 #include "tests/fixture.h"
 
 #include <cmath>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "frame/scene.h"
 
@@ -136,14 +141,14 @@ protected:
         for (std::string line; std::getline(in, line);) {
             ++number;
             if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-            for (std::size_t at; (at = line.find("$LANG")) != std::string::npos;) line.replace(at, 5, GetParam().lang);
+            substitute(line, "$LANGOP", language_button(GetParam().lang));
+            substitute(line, "$LANG", GetParam().lang);
             const auto w = words(line);
             if (w.empty()) continue;
             where_ = fs::path(GetParam().file).filename().string() + ":" + std::to_string(number) + ": " + line;
             SCOPED_TRACE(where_);
             command(w, line);
             if (HasFatalFailure()) return;
-            if (app_ && app_->running()) record();
         }
     }
 
@@ -151,10 +156,23 @@ protected:
         const char* dir = std::getenv("CORVANE_TRANSCRIPTS");
         if (!dir || transcript_.empty()) return;
         ::testing::TestParamInfo<Plan> info(GetParam(), 0);
-        std::ofstream(std::string(dir) + "/" + plan_name(info) + ".txt") << transcript_;
+        std::ofstream(std::string(dir) + "/" + plan_name(info) + ".txt")
+            << transcript_ << "\n== " << lines_ << " lines on " << screens_.size() << " screens (" << visits_
+            << " visits); duels won " << won_ << ", lost " << lost_ << "; coins earned " << earned_ << ", spent "
+            << spent_ << "\n";
     }
 
 private:
+    static void substitute(std::string& line, const std::string& name, const std::string& value) {
+        for (std::size_t at; (at = line.find(name)) != std::string::npos;) line.replace(at, name.size(), value);
+    }
+    static std::string language_button(const std::string& lang) {
+        if (lang == "rus") return "Lang_Rus";
+        if (lang == "eng") return "Lang_Eng";
+        if (lang == "portu") return "Lang_Portu";
+        return "$LANGOP";  // a plan without a language: the command fails on it
+    }
+
     void command(const std::vector<std::string>& w, const std::string& line) {
         const std::string& verb = w[0];
         if (verb == "save") return save(w);
@@ -163,6 +181,8 @@ private:
             app_.reset();
             std::filesystem::remove(save_path());
             start();
+            money_ = game().money;
+            record();
             return;
         }
         if (verb == "stage") {
@@ -184,8 +204,10 @@ private:
             return;
         }
         if (verb == "duel" && w.size() == 2) return duel(w[1] == "win");
+        if (verb == "carousel" && w.size() == 2) return carousel(w[1]);
         if (verb == "call" && w.size() == 2 && w[1] == "trial") {
             scene::run(game(), kTrial);
+            record();
             return;
         }
         drive(line);
@@ -193,6 +215,7 @@ private:
 
     void drive(const std::string& line) {
         const auto answer = run(line);
+        if (app_->running()) record();
         ASSERT_FALSE(answer.contains("error")) << answer.dump();
     }
 
@@ -210,6 +233,8 @@ private:
         }
         write_file(save_path(), record.dump());
         start();
+        money_ = game().money;
+        this->record();
     }
 
     // Plays the duel on the sign display as a player reads it off the screen.
@@ -225,6 +250,19 @@ private:
             drive("tap Hand" + std::to_string(sign));
             drive("clips end");
         }
+        ++(win ? won_ : lost_);
+    }
+
+    // Turns the carousel one card at a time until it shows the hero's face: where it starts
+    // depends on the cards looked at since the app started, which a restart forgets.
+    void carousel(const std::string& hero) {
+        ASSERT_EQ(screen(), "carousel");
+        for (int turns = 0; turns < 7; ++turns) {
+            const std::string card = state()["images"].value("imagebutton_choice", std::string());
+            if (card.starts_with(hero + "[")) return;
+            drive("tap carousel_right");
+        }
+        FAIL() << "no card of " << hero << " on the carousel";
     }
 
     static std::string text_of(const nlohmann::ordered_json& v) {
@@ -242,6 +280,7 @@ private:
         std::string got;
         if (key == "screen") got = text_of(s["screen"]);
         else if (key == "video") got = text_of(s["video"]);
+        else if (key == "advert") got = text_of(s["advert"]);
         else if (key == "camera") {
             const auto x = s["camera"][0].get<float>(), y = s["camera"][1].get<float>();
             got = std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
@@ -270,10 +309,14 @@ private:
             EXPECT_EQ(got, (*lines)[k].text[l]) << item;
             return;
         } else if (key.starts_with("image.")) {
+            // image.FIELD.I for a slot of an image array, image.FIELD for a single image
             const auto dot = key.rfind('.');
-            const std::string slot = key.substr(6, dot - 6) + "[" + key.substr(dot + 1) + "]";
+            const std::string slot = dot == 5 ? key.substr(6) : key.substr(6, dot - 6) + "[" + key.substr(dot + 1) + "]";
             ASSERT_TRUE(s["images"].contains(slot)) << slot << " is not on the screen in view";
             got = text_of(s["images"][slot]);
+        } else if (key.starts_with("button.")) {
+            ASSERT_TRUE(s["buttons"].contains(key.substr(7))) << key.substr(7) << " is not on the screen in view";
+            got = s["buttons"][key.substr(7)].get<bool>() ? "enabled" : "disabled";
         } else if (key.starts_with("sv.")) {
             ASSERT_TRUE(s["sv"].contains(key.substr(3))) << item;
             got = text_of(s["sv"][key.substr(3)]);
@@ -294,19 +337,40 @@ private:
         EXPECT_EQ(got, want) << item;
     }
 
-    // The line on the panel, each time it changes.
+    // The line on the panel each time a step shows one (a new line, or the same line again at a
+    // new step), under the name of its screen whenever the player has moved to another one; and
+    // the coins as they come and go.
     void record() {
         const Game& g = game();
+        if (g.money > money_) earned_ += g.money - money_;
+        if (g.money < money_) spent_ += money_ - g.money;
+        money_ = g.money;
         if (!g.nameCharacter || !g.textDialog) return;
         if (g.textDialog->text().empty()) return;
-        std::string said = g.nameCharacter->text() + ": " + g.textDialog->text();
-        if (said == last_said_) return;
+        // Only a line on the screen in view is read: a scene with nothing to show still points
+        // the labels at its own panel, which keeps its last line out of sight.
+        const auto labels = app_->labels_on(app_->screen_in_view());
+        if (std::none_of(labels.begin(), labels.end(), [&](const auto& l) { return l.second == g.textDialog->text(); }))
+            return;
+        const std::string said = g.nameCharacter->text() + ": " + g.textDialog->text();
+        const bool stepped = g.next != last_next_ && g.next != 0;
+        last_next_ = g.next;
+        if (said == last_said_ && !stepped) return;
         last_said_ = said;
+        const std::string where = screen();
+        if (g.next <= 1) ++visits_;  // a branch's first line, or a screen that keeps no step (the offers)
+        if (where != last_screen_) transcript_ += "\n[" + where + "]\n";
+        last_screen_ = where;
+        screens_.insert(where);
+        ++lines_;
         transcript_ += said + "\n";
     }
 
     std::string where_;
-    std::string snapshot_, transcript_, last_said_;
+    std::string snapshot_, transcript_, last_said_, last_screen_;
+    int last_next_ = 0;
+    std::set<std::string> screens_;
+    int lines_ = 0, visits_ = 0, won_ = 0, lost_ = 0, earned_ = 0, spent_ = 0, money_ = 0;
 };
 
 TEST_P(Plans, PlaysThrough) { play(); }

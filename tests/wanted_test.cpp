@@ -1,4 +1,7 @@
 // The wanted-list book: each page's picture, star bar, caption and clip, and the arrows.
+#include <toml++/toml.h>
+
+#include "frame/targets.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -140,4 +143,23 @@ TEST_F(Wanted, TheBookIsBrowsedFromTheOfficeAndLeftForIt) {
     EXPECT_EQ(label("text_goal"), "Corran \n\n Reward: 500 Re");
     run("tap book_back");
     EXPECT_EQ(screen(), "office");
+}
+
+// The posters are drawn with the stars and the reward the book counts and pays: a change to the
+// targets that the art does not follow shows a page promising the wrong thing.
+TEST(WantedPosters, ShowTheStarsAndTheRewardTheBookPays) {
+    const auto looks = toml::parse_file(std::string(CORVANE_CONTENT_DIR) + "/looks.toml");
+    const auto* order = looks["wanted"]["order"].as_array();
+    const auto* stars = looks["wanted"]["stars"].as_array();
+    const auto* rewards = looks["wanted"]["rewards"].as_array();
+    ASSERT_TRUE(order && stars && rewards);
+    ASSERT_EQ(order->size(), targets::kPages.size());
+    ASSERT_EQ(stars->size(), targets::kPages.size());
+    ASSERT_EQ(rewards->size(), targets::kPages.size());
+    for (std::size_t i = 0; i < targets::kPages.size(); ++i) {
+        const Target& t = *targets::kPages[i];
+        EXPECT_EQ((*order)[i].value_or(std::string()), t.id) << i;
+        EXPECT_EQ((*stars)[i].value_or(0), t.levels) << t.id;
+        EXPECT_EQ((*rewards)[i].value_or(0), t.reward) << t.id;
+    }
 }

@@ -7,8 +7,9 @@
 # finished, and tiles the shots with ImageMagick's montage, each tile named after its screen.
 # Of the chapter scenes, the sheets show the town's errand, gate, endings, shop, office, Brothwick,
 # plaza and memorial, the training ground in its two chains (belcor's and the three friends'),
-# and the outskirts (forest, meadow, Drakhal); not yet the memorial screen, the hand-sign display
-# and the outcome videos, which only a chapter's duel hands over to.
+# and the outskirts (forest, meadow, Drakhal); then the memorial screen, a finished page of the
+# book, a duel through its real clips, three outcome videos near their end, a screen mid-fade and
+# the house advert.
 # Usage: bash tools/contact_sheet.sh [OUT_DIR]   (default docs; KEEP=DIR keeps the full-size shots there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,11 @@ write_script() {
         printf 'clips end\nframe\nshot %s/%s.png\n' "$shots" "$1" >> "$s"
     }
     run() { printf '%s\n' "$@" >> "$s"; }
+    shoot_now() {  # shoot_now NAME LABEL: as shoot, but mid-clip (no "clips end"); "state" names the screen
+        printf '%s/%s.png\t%s\t%s\n' "$shots" "$1" "$2" "$(($(wc -l < "$s") + 1))" >> "$tiles"
+        printf 'state\nshot %s/%s.png\n' "$shots" "$1" >> "$s"
+    }
+    frames() { for _ in $(seq "$1"); do run frame; done; }
 
     shoot 01_language "language"
     case $lang in rus) run "call Lang_Rus" ;; eng) run "call Lang_Eng" ;; portu) run "call Lang_Portu" ;; esac
@@ -164,6 +170,43 @@ write_script() {
     shoot 41_memorial_scene "memorial_scene: the sign row"
     run "set next 0" "set period past" "set tarvok_condition child" "set quest_tarvok 2" "call Eldrun_quest"
     shoot 42_office_scene_past "office_scene: the boy and skev"
+    # the memorial screen, for grown tarvok once the way is open
+    run "set next 0" "set period present" "set tarvok_condition adult" "set quest_tarvok 1" "call Memorial"
+    shoot 43_memorial "memorial"
+    run "set vendra_brakko 3" "call Vendra_brakko"
+    shoot 44_wanted_done "wanted_list: a finished page"
+    run "set vendra_brakko 0"
+    # a duel as a player meets it, through its real clips: the row while it shows, then hidden
+    # under the ink with the buttons on
+    run "set enemy none" "set combo 5" "call Print"
+    frames 100
+    shoot_now 45_duel_shown "signs: the row to learn"
+    shoot 46_duel_hidden "signs: the row hidden, now repeat it"
+    # outcome videos near their end, the winner marked (each plays by its own clock and closes
+    # itself; a "frame" of the script is two frames of the game, a thirtieth of a second)
+    run "video play drenn_fire"
+    frames 95
+    shoot_now 47_video_beacon "video: the beacon roars"
+    frames 45
+    run "set next 0" "video play belcor_faelin"
+    frames 95
+    shoot_now 48_video_dango "video: Faelin brings the box"
+    frames 45
+    run "set next 0" "video play tarvok_win_grusk"
+    frames 95
+    shoot_now 49_video_grusk "video: Grusk beaten"
+    frames 45
+    run "set next 0" "set player tarvok" "set period present"
+    # a screen a moment into its fade: the finished screen darkened as one picture (seen once
+    # before, so its pictures are ready and the shot is not held up)
+    run "call Home" "clips end" "frame" "frame" "call Home" "tick 0.15"
+    shoot_now 50_home_fading "home: fading in"
+    # the house advert over the coins screen, counting down
+    run "net lan" "ads fill" "call Get_money"
+    frames 200
+    run "call RekloMoneyShow"
+    shoot_now 51_advert "coins: the house advert"
+    run "ads finish"
 }
 
 for lang in rus eng portu; do

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/layout.h"
+
 namespace sdl {
 
 void AdvertScreen::set_adverts(std::vector<HouseAdvert> adverts) {
@@ -18,6 +20,19 @@ void AdvertScreen::present(bool rewarded, std::function<void(bool)> closed) {
     left_ = current_->seconds;
     pressed_ = false;
     closed_ = std::move(closed);
+    auto say = [this](std::string_view id) { return words_ && !id.empty() ? words_(id) : std::string(); };
+    copy_ = say(current_->copy);
+    counting_ = say(rewarded ? platform::kAdvertRewardIn : platform::kAdvertEndsIn);
+    ready_ = rewarded ? say(platform::kAdvertRewardReady) : std::string();
+}
+
+std::string AdvertScreen::countdown_text() const {
+    const int secs = shown_seconds();
+    if (secs <= 0) return ready_;
+    // Without words for it, the seconds alone.
+    const auto at = counting_.find("{0}");
+    if (at == std::string::npos) return std::to_string(secs);
+    return counting_.substr(0, at) + std::to_string(secs) + counting_.substr(at + 3);
 }
 
 void AdvertScreen::advance(float seconds) {

@@ -1,6 +1,7 @@
-// The house advert on the desktop: a full-screen picture over the game with a countdown and a
-// close control. While it is up, taps reach only its close control. A rewarded advert counts as
-// watched when it is closed after its countdown has run out.
+// The house advert on the desktop: a full-screen picture over the game with its one line, a
+// countdown in words ("Reward in 5 s") and a close control. While it is up, taps reach only its
+// close control. A rewarded advert counts as watched when it is closed after its countdown has
+// run out. Its words come from the game's texts, in the player's language, when it is shown.
 #pragma once
 
 #include <SDL.h>
@@ -24,6 +25,9 @@ public:
     // The adverts as the content lists them (content/ads/adverts.toml, read with the scene);
     // until then, or when it lists none, one plain advert.
     void set_adverts(std::vector<HouseAdvert> adverts);
+    // The words of a text id in the player's language (empty when there are none).
+    using Words = std::function<std::string(std::string_view id)>;
+    void set_words(Words words) { words_ = std::move(words); }
 
     void present(bool rewarded, std::function<void(bool watched)> closed) override;
     bool showing() const { return static_cast<bool>(closed_); }
@@ -33,6 +37,9 @@ public:
     void advance(float seconds);
     // Whole seconds of the countdown, for redrawing only when it changes.
     int shown_seconds() const;
+    // What the countdown says now, and the advert's line.
+    std::string countdown_text() const;
+    const std::string& copy() const { return copy_; }
     void draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts);
     // Taps while the advert is up; true when the advert took it (always while it is up).
     bool pointer(bool down, float ux, float uy);
@@ -53,8 +60,10 @@ private:
     bool pressed_ = false;
     float left_ = 0;
     std::function<void(bool)> closed_;
+    Words words_;
+    std::string copy_, counting_, ready_;  // this showing's words: its line, the countdown, the end
     ArtCache background_, picture_;
-    TextCache countdown_, cross_;
+    TextCache countdown_, cross_, line_;
 };
 
 }  // namespace sdl

@@ -41,6 +41,8 @@ SDL_Color parse_colour(const std::string& hex) {
     return c;
 }
 
+SDL_FRect to_frect(const PixelRect& p) { return {p.x, p.y, p.w, p.h}; }
+
 Uint8 alpha_of(float opacity) { return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)); }
 
 int px(float units, float scale) { return static_cast<int>(std::lround(units * scale)); }
@@ -279,7 +281,7 @@ platform::Label* Stage::add_label(const platform::ScreenSpec& screen, const plat
     auto* l = labels_.back().get();
     l->color = parse_colour(spec.color);
     n.labels.push_back(l);
-    n.targets[spec.slot.display()] = &l->look;
+    n.targets[spec.display()] = &l->look;
     // The dialogue labels share one text box, drawn a little larger than the two of them.
     if (spec.slot.field == "nameTextbox" || spec.slot.field == "dialogTextbox") {
         const Rect pad{spec.rect.x - 24, spec.rect.y - 14, spec.rect.w + 48, spec.rect.h + 28};
@@ -312,6 +314,7 @@ platform::Button* Stage::add_button(const platform::ScreenSpec& screen, const pl
     buttons_.push_back(std::make_unique<SButton>(spec, n, std::move(on_tap)));
     auto* b = buttons_.back().get();
     n.buttons.push_back(b);
+    n.has_continue = n.has_continue || spec.is_continue;
     n.targets[spec.name] = &b->look;
     if (!spec.slot.field.empty()) n.targets[spec.slot.display()] = &b->look;
     return b;
@@ -343,6 +346,14 @@ platform::AudioSource* Stage::add_music(const platform::MusicSpec& spec) {
 }
 
 void Stage::advance(float seconds) {
+    if (released_) {
+        release_left_ -= seconds;
+        if (release_left_ <= 0) {
+            ++released_->screen.content;
+            released_ = nullptr;
+        }
+        ++revision_;
+    }
     // A video that reaches its end calls its end binding (the game's close) from here.
     for (const auto& v : videos_)
         if (v->is_playing()) v->advance();
@@ -383,6 +394,7 @@ void ScreenNode::release_composed() {
     if (layer) SDL_DestroyTexture(layer);
     layer = nullptr;
     text_box.release_sliced();
+    for (SLabel* l : labels) l->plate.release_sliced();
     for (SButton* b : buttons) {
         b->frame.release_sliced();
         b->frame_disabled.release_sliced();
@@ -429,8 +441,10 @@ std::uint64_t looks_of(const ScreenNode& n) {
 
 }  // namespace
 
+// A screen's fade darkens the finished screen as one picture (an overlay over the region), so
+// nothing behind a face or a card shows through while it fades.
 void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
-    const float fade = n.look.opacity;
+    const float fade = std::clamp(n.look.opacity, 0.0f, 1.0f);
     if (fade <= 0) {
         // Faded out: none of its pictures is on view yet.
         complete_ = false;
@@ -479,7 +493,12 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     };
     keep(n.background);
     keep(n.text_box);
+    keep(n.continue_mark);
     for (const SImage* i : n.images) keep(i->art);
+    for (const SLabel* l : n.labels) {
+        keep(l->plate);
+        keep(l->icon);
+    }
     for (const SButton* b : n.buttons) {
         keep(b->frame);
         keep(b->frame_disabled);
@@ -528,13 +547,13 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
     const Texture background = playing || n.background_file.empty()
                                    ? Texture{}
                                    : seen(art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background));
-    if (!(background.opaque && fade >= 1 && screen.x == 0 && screen.y == 0 && screen.scale == 1 && background.w >= bw &&
+    if (!(background.opaque && screen.x == 0 && screen.y == 0 && screen.scale == 1 && background.w >= bw &&
           background.h >= bh))
         fill_region(r, box);
-    draw_fitted(r, background, bw, on_screen(whole, Look{}), fade);
+    draw_fitted(r, background, bw, on_screen(whole, Look{}), 1);
 
     for (SImage* i : n.images) {
-        const float o = fade * i->look.opacity;
+        const float o = i->look.opacity;
         if (i->file().empty() || o <= 0) continue;
         const auto [w, h] = rest_px(i->spec.rect);
         draw_fitted(r, seen(art_for(i->art, art, i->file(), w, h, ArtKind::Picture)), w, on_screen(i->spec.rect, i->look), o);
@@ -543,7 +562,16 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
         draw_frame(r, n.text_box, seen(frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox)), w, h,
-                   on_screen(n.text_box_rect, Look{}), fade, {255, 255, 255, 255});
+                   on_screen(n.text_box_rect, Look{}), 1, {255, 255, 255, 255});
+        // A tap goes on: a small arrow in the box's bottom-right corner, on every panel that
+        // has a continue control.
+        if (n.has_continue) {
+            const Rect& tb = n.text_box_rect;
+            const Rect mark{tb.x + tb.w - 84, tb.y + tb.h - 66, 44, 44};
+            const auto [mw, mh] = rest_px(mark);
+            draw_fitted(r, seen(art_for(n.continue_mark, art, std::string(platform::kContinueArt), mw, mh, ArtKind::Picture)),
+                        mw, on_screen(mark, Look{}), 1);
+        }
     }
 
     if (playing) {
@@ -552,20 +580,27 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         SDL_SetRenderDrawColor(r, 8, 9, 12, 255);
         const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
         SDL_RenderFillRectF(r, &f);
-        const_cast<SVideo*>(playing)->draw(r, dst, fade);
+        const_cast<SVideo*>(playing)->draw(r, dst, 1);
     }
 
     for (SButton* b : n.buttons) {
         // The continue control is the whole panel: it has no look of its own.
         if (b->spec.is_continue) continue;
-        const float o = fade * b->look.opacity;
+        const float o = b->look.opacity;
         if (o <= 0) continue;
         const bool on = b->enabled();
-        const PixelRect dst = on_screen(b->spec.rect, b->look);
+        const bool down = on && looks_pressed(b);
+        // Pressed: pushed into the board, a little smaller, lower and darker.
+        Look look = b->look;
+        if (down) {
+            look.scale *= 0.95f;
+            look.y += b->spec.rect.h * 0.035f;
+        }
+        const PixelRect dst = on_screen(b->spec.rect, look);
         const auto [w, h] = rest_px(b->spec.rect);
-        // Disabled: a grey frame and its content faded and dimmed; pressed: a little darker.
+        // Disabled: a grey frame and its content faded and dimmed.
         const SDL_Color tint = !on ? SDL_Color{150, 150, 150, 255}
-                                   : (pressed == b ? SDL_Color{200, 200, 200, 255} : SDL_Color{255, 255, 255, 255});
+                                   : (down ? SDL_Color{185, 180, 172, 255} : SDL_Color{255, 255, 255, 255});
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         ArtCache& frame = on ? b->frame : b->frame_disabled;
@@ -580,7 +615,7 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
                           b->spec.rect.h - 2 * inset};
             const auto [pw, ph] = rest_px(in);
             draw_fitted(r, seen(art_for(b->picture, art, b->picture_file, pw, ph, ArtKind::Picture)), pw,
-                        on_screen(in, b->look), content, tint);
+                        on_screen(in, look), content, tint);
         }
         if (!b->spec.caption.empty()) {
             const float size = std::clamp(b->spec.rect.h * 0.42f, 20.0f, 96.0f);
@@ -588,17 +623,45 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
             const auto [cw, ch] = rest_px(in);
             const SDL_Color ink = on ? SDL_Color{244, 233, 208, 255} : SDL_Color{120, 120, 124, 255};
             if (refresh_text(b->caption, b->spec.caption, px(size, k), cw, ch, Align::Center, ink, r, fonts))
-                draw_text(r, b->caption, on_screen(in, b->look), static_cast<float>(cw), Align::Center, o);
+                draw_text(r, b->caption, on_screen(in, look), static_cast<float>(cw), Align::Center, o);
         }
     }
 
     for (SLabel* l : n.labels) {
-        const float o = fade * l->look.opacity * (l->caption_of && !l->caption_of->enabled() ? 0.45f : 1.0f);
+        const float o = l->look.opacity * (l->caption_of && !l->caption_of->enabled() ? 0.45f : 1.0f);
         const auto [w, h] = rest_px(l->spec.rect);
         const Align align = align_of(l->spec.align);
         if (!refresh_text(l->cache, l->text(), px(static_cast<float>(l->spec.size), k), w, h, align, l->color, r, fonts))
             continue;
-        if (o > 0) draw_text(r, l->cache, on_screen(l->spec.rect, l->look), static_cast<float>(w), align, o);
+        // A caption goes down with its button when that is pressed.
+        Look look = l->look;
+        if (l->caption_of && l->caption_of->enabled() && looks_pressed(l->caption_of))
+            look.y += l->caption_of->spec.rect.h * 0.035f;
+        if (o <= 0) continue;
+        const Rect& lr = l->spec.rect;
+        const Rect icon{lr.x + lr.w + 8, lr.y + lr.h * 0.1f, lr.h * 0.8f, lr.h * 0.8f};
+        if (l->spec.plate) {
+            // Under the words and the icon beside them, a little larger than both.
+            const float right = l->icon_file.empty() ? lr.x + lr.w : icon.x + icon.w;
+            const Rect plate{lr.x - 10, lr.y - 4, right - lr.x + 20, lr.h + 8};
+            const auto [pw, ph] = rest_px(plate);
+            draw_frame(r, l->plate, seen(frame_for(l->plate, art, platform::kPlateArt, pw, ph, ArtKind::Frame)), pw, ph,
+                       on_screen(plate, look), o, {255, 255, 255, 255});
+        }
+        if (!l->icon_file.empty()) {
+            const auto [iw, ih] = rest_px(icon);
+            draw_fitted(r, seen(art_for(l->icon, art, l->icon_file, iw, ih, ArtKind::Picture)), iw,
+                        on_screen(icon, look), o);
+        }
+        draw_text(r, l->cache, on_screen(lr, look), static_cast<float>(w), align, o);
+    }
+
+    if (fade < 1) {
+        const PixelRect region = box.region();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, alpha_of(1 - fade));
+        const SDL_FRect all{region.x, region.y, region.w, region.h};
+        SDL_RenderFillRectF(r, &all);
     }
 }
 
@@ -703,18 +766,30 @@ void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& 
     if (!current_->picture.empty())
         draw_fitted(r, art_for(picture_, art, current_->picture, px(hero.w, k), px(hero.h, k), ArtKind::Picture),
                     px(hero.w, k), box.to_pixels(hero), 1);
-    // The countdown, then the close control in the corner.
-    const int secs = shown_seconds();
-    const Rect count{1300, 30, 170, 90};
+    const SDL_Color ink{244, 233, 208, 255};
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 12, 14, 20, 170);
-    const PixelRect c = box.to_pixels(kClose);
-    const SDL_FRect cf{c.x, c.y, c.w, c.h};
+    // The advert's one line, on a dark band right of the hero.
+    const Rect line{720, 330, 820, 220};
+    if (!copy_.empty()) {
+        const SDL_FRect band = to_frect(box.to_pixels({line.x - 20, line.y - 10, line.w + 40, line.h + 20}));
+        SDL_RenderFillRectF(r, &band);
+        if (refresh_text(line_, copy_, px(58, k), px(line.w, k), px(line.h, k), Align::Center, ink, r, fonts))
+            draw_text(r, line_, box.to_pixels(line), static_cast<float>(px(line.w, k)), Align::Center, 1);
+    }
+    // The countdown in words beside the close control in the corner.
+    const int secs = shown_seconds();
+    const std::string counting = countdown_text();
+    const Rect count{780, 30, 680, 90};
+    const SDL_FRect cf = to_frect(box.to_pixels(kClose));
     SDL_RenderFillRectF(r, &cf);
-    const SDL_Color ink{244, 233, 208, 255};
-    if (secs > 0 &&
-        refresh_text(countdown_, std::to_string(secs), px(56, k), px(count.w, k), px(count.h, k), Align::Right, ink, r, fonts))
+    if (!counting.empty() &&
+        refresh_text(countdown_, counting, px(44, k), px(count.w, k), px(count.h, k), Align::Right, ink, r, fonts)) {
+        const SDL_FRect pill = to_frect(box.to_pixels(
+            {count.x + count.w - countdown_.w / k - 24, count.y + 8, countdown_.w / k + 36, count.h - 16}));
+        SDL_RenderFillRectF(r, &pill);
         draw_text(r, countdown_, box.to_pixels(count), static_cast<float>(px(count.w, k)), Align::Right, 1);
+    }
     if (refresh_text(cross_, "✕", px(56, k), px(kClose.w, k), px(kClose.h, k), Align::Center,
                      secs > 0 && rewarded_ ? SDL_Color{150, 150, 150, 255} : ink, r, fonts))
         draw_text(r, cross_, box.to_pixels(kClose), static_cast<float>(px(kClose.w, k)), Align::Center, 1);

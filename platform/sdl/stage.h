@@ -2,10 +2,10 @@
 // screen region and hit-tested for taps. It implements the same builder as the headless stage;
 // what each object shows is kept the same way, so the command driver reads both alike.
 //
-// Drawing order on a screen: background, images, the dialogue text box, a playing video,
-// buttons, labels (labels lie over buttons as their localised captions). Textures are made only
-// when what they show or the size they are shown at changes; nothing is allocated for a frame
-// whose screen did not change.
+// Drawing order on a screen: background, images, the dialogue text box with its continue mark,
+// a playing video, buttons, labels (labels lie over buttons as their localised captions), and
+// over all of it the screen's fade. Textures are made only when what they show or the size they
+// are shown at changes; nothing is allocated for a frame whose screen did not change.
 #pragma once
 
 #include <SDL.h>
@@ -75,13 +75,16 @@ struct ArtCache {
 
 class SLabel : public platform::Label {
 public:
-    SLabel(const platform::LabelSpec& s, ScreenNode& node) : spec(s), screen(node), text_(s.text) {}
+    SLabel(const platform::LabelSpec& s, ScreenNode& node)
+        : spec(s), screen(node), icon_file(s.icon.empty() ? std::string() : platform::interface_file(s.icon)), text_(s.text) {}
     void set_text(std::string_view text) override;
     const std::string& text() const override { return text_; }
     platform::LabelSpec spec;
     ScreenNode& screen;
     Look look;
     TextCache cache;
+    std::string icon_file;  // the picture beside it, or empty
+    ArtCache plate, icon;
     const SButton* caption_of = nullptr;  // the button this label lies on as its caption
     SDL_Color color{255, 255, 255, 255};
 
@@ -206,8 +209,9 @@ struct ScreenNode {
     std::vector<SButton*> buttons;
     std::unordered_map<std::string, Look*> targets;  // clip targets by the names the scene uses
     std::string background_file;
-    ArtCache background, text_box;
+    ArtCache background, text_box, continue_mark;
     platform::Rect text_box_rect;  // behind the dialogue labels; empty when none
+    bool has_continue = false;     // a dialogue panel: its text box carries the continue mark
     bool captions_found = false;
     std::uint64_t content = 0;  // counts changes of text, pictures and states on this screen
     // Everything on the screen painted at rest, faded and moved whole while the screen is.
@@ -257,13 +261,19 @@ public:
     // Changes with anything the scene shows: labels, pictures, buttons, the camera, videos,
     // running clips, the pressed button.
     Revision revision() const { return revision_; }
+    // A button stays drawn pressed for a moment after its release, so a quick tap still shows.
     void press(SButton* b) {
         if (b == pressed) return;
         ++revision_;
         if (pressed) ++pressed->screen.content;
         if (b) ++b->screen.content;
+        if (!b && pressed) {
+            released_ = pressed;
+            release_left_ = kPressedAfterRelease;
+        }
         pressed = b;
     }
+    bool looks_pressed(const SButton* b) const { return b && (b == pressed || b == released_); }
     const SCamera& cam() const { return camera_; }
     const std::vector<std::unique_ptr<SLabel>>& labels() const { return labels_; }
     const std::vector<std::unique_ptr<SImage>>& images() const { return images_; }
@@ -272,6 +282,7 @@ public:
     const std::vector<std::unique_ptr<SVideo>>& videos() const { return videos_; }
     platform::AudioSource* music() const { return music_.get(); }
     SButton* pressed = nullptr;  // the button a press started on, drawn pressed until release; see press()
+    static constexpr float kPressedAfterRelease = 0.15f;
 
 private:
     ScreenNode& node(const platform::ScreenSpec& screen);
@@ -284,6 +295,8 @@ private:
     const platform::SceneLayout& layout_;
     platform::Log& log_;
     Revision revision_ = 1;
+    const SButton* released_ = nullptr;  // the button released last, still drawn pressed
+    float release_left_ = 0;
     SCamera camera_{revision_};
     std::vector<std::unique_ptr<ScreenNode>> nodes_;
     std::unordered_map<const platform::ScreenSpec*, ScreenNode*> by_spec_;

@@ -1,6 +1,6 @@
-// A first run played through the real window under Xvfb: real clicks on the controls, the whole
-// introduction, the first hero, the town, home and back; each answer, the game state and what
-// each screenshot shows.
+// Runs played through the real window under Xvfb: real clicks on the controls, the whole
+// introduction, the first hero, the town, home and back, a duel through its real clips; each
+// answer, the game state and what each screenshot shows.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 
 #include "frame/content_files.h"
 #include "platform/sdl/letterbox.h"
+#include "tests/desktop/game_process.h"
 #include "tests/desktop/xvfb.h"
 
 #ifndef CORVANE_BINARY
@@ -105,6 +106,23 @@ protected:
     }
 
     std::string shot(const std::string& name) const { return (dir_ / (name + ".png")).string(); }
+
+    // The game on the other end of a pipe, answering one command at a time, so the next command
+    // can depend on what the last answer said.
+    std::unique_ptr<GameProcess> live(const std::string& window = "1280x720") {
+        std::vector<std::string> env;
+        std::istringstream vars(xvfb_->env());
+        for (std::string v; vars >> v;) env.push_back(v);
+        return std::make_unique<GameProcess>(
+            std::vector<std::string>{"--script", "-", "--data-dir", (dir_ / "data").string(), "--window", window}, env,
+            dir_ / "log.txt");
+    }
+    std::string log() const {
+        std::ifstream in(dir_ / "log.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
 
     std::unique_ptr<Xvfb> xvfb_;
     fs::path dir_;
@@ -292,4 +310,57 @@ TEST_F(Played, AnOutcomeVideoPlaysToItsEndAndItsEndBindingRuns) {
     EXPECT_FLOAT_EQ(after["music_volume"].get<float>(), 0.3f);
     EXPECT_EQ(after["fields"]["quest_velko"], 7);  // the close's row for a won duel
     EXPECT_EQ(run.log.find("video:"), std::string::npos) << run.log;
+}
+
+// A duel as a player meets it, with nothing hurried: the row comes up while the sign buttons
+// are locked, the ink hides it before they come on, and the signs read off the screen earlier,
+// tapped in order, win it.
+TEST_F(Played, ADuelPlaysThroughItsRealClips) {
+    auto game = live();
+    for (const char* c : {"call Lang_Eng", "call FirstСhoice", "tap Firstchoice_Velko", "set enemy hadrel",
+                          "set quest_velko 3", "set combo 3", "call Print"})
+        ASSERT_FALSE(game->ask(c).contains("error")) << c;
+    for (int i = 0; i < 30; ++i) game->ask("frame");
+    // Half a second in: the three middle signs are up and nothing can be tapped yet.
+    json shown = game->ask("state");
+    ASSERT_EQ(shown["screen"], "signs") << log();
+    EXPECT_EQ(shown["clips"]["15"], "Combo3");
+    for (int k = 0; k < 12; ++k) EXPECT_FALSE(shown["buttons"]["Hand" + std::to_string(k)].get<bool>()) << k;
+    std::vector<int> signs;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::string picture = shown["images"]["image_combo" + std::to_string(slot)];
+        signs.push_back(std::stoi(picture.substr(picture.find('[') + 1)));
+    }
+    ASSERT_EQ(game->ask("shot " + shot("shown"))["ok"], true);
+
+    // The clip runs out by itself (some seconds of real time); then the buttons come on.
+    json now;
+    for (int i = 0; i < 1200; ++i) {
+        now = game->ask("state");
+        if (now["buttons"]["Hand0"].get<bool>()) break;
+        game->ask("frame");
+    }
+    ASSERT_TRUE(now["buttons"]["Hand0"].get<bool>()) << "the sign buttons never came on";
+    EXPECT_EQ(now["images"]["Print::image_print"], "Print::printer[9]");  // the ink's last frame
+    ASSERT_EQ(game->ask("shot " + shot("hidden"))["ok"], true);
+
+    for (int i = 0; i < 3; ++i) {
+        const json tapped = game->ask("tap Hand" + std::to_string(signs[i]));
+        ASSERT_FALSE(tapped.contains("error")) << tapped.dump();
+        if (i < 2) {
+            EXPECT_EQ(game->ask("state")["fields"]["click"], i + 1);
+        }
+    }
+    const json after = game->ask("state");
+    EXPECT_EQ(after["fields"]["quest_velko"], 5);  // the routing's value for a won duel
+    EXPECT_EQ(after["fields"]["click"], 0);
+    game->close_input();  // the script ends: the window closes
+    EXPECT_EQ(game->wait(), 0) << log();
+
+    // The middle slot shows its sign first and the ink over it later.
+    Shot before(shot("shown")), later(shot("hidden"));
+    ASSERT_TRUE(before.ok() && later.ok());
+    const platform::Rect slot{705, 105, 190, 190};
+    EXPECT_NE(before.at(slot.x + 40, slot.y + 40), later.at(slot.x + 40, slot.y + 40));
+    EXPECT_EQ(log().find("art:"), std::string::npos) << log();
 }

@@ -4,13 +4,8 @@
 // the content check draws every picture as the desktop does.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +14,9 @@
 #include <sstream>
 
 #include "platform/sdl/art.h"
+#include "tests/desktop/game_process.h"
 #include "tests/desktop/xvfb.h"
 
-#ifndef CORVANE_BINARY
-#define CORVANE_BINARY "corvane"
-#endif
-#ifndef CORVANE_LSAN_SUPPRESSIONS
-#define CORVANE_LSAN_SUPPRESSIONS "/dev/null"
-#endif
 #ifndef CORVANE_CONTENT_DIR
 #define CORVANE_CONTENT_DIR "content"
 #endif
@@ -43,109 +33,6 @@ std::string read_all(const fs::path& p) {
     return s.str();
 }
 
-// One run of the game binary with pipes on its standard input and output; its errors go to a
-// file. Every wait is bounded, so a game that hangs fails the test instead of holding it up.
-class Game {
-public:
-    Game(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& errors) {
-        // Close-on-exec, so that no other child (another game, the X server) holds a copy that
-        // would keep this game's input from ending.
-        int in[2], out[2];
-        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(in[0], 0);
-            ::dup2(out[1], 1);
-            const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            ::dup2(err, 2);
-            for (int fd : {in[0], in[1], out[0], out[1], err}) ::close(fd);
-            std::vector<std::string> all = {"/usr/bin/env", "-u", "WAYLAND_DISPLAY"};
-            all.insert(all.end(), env.begin(), env.end());
-            all.push_back("LSAN_OPTIONS=suppressions=" CORVANE_LSAN_SUPPRESSIONS);
-            all.push_back(CORVANE_BINARY);
-            all.insert(all.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (auto& a : all) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        in_ = in[1];
-        out_ = out[0];
-    }
-    ~Game() {
-        close_input();
-        close_output();
-        if (pid_ > 0 && status_ == kRunning) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    void send(const std::string& line) {
-        const std::string text = line + "\n";
-        [[maybe_unused]] const auto n = ::write(in_, text.data(), text.size());
-    }
-    // The next answer, or null when none comes in time.
-    json answer(int timeout_ms = 20000) {
-        for (;;) {
-            if (const auto nl = buffer_.find('\n'); nl != std::string::npos) {
-                json a = json::parse(buffer_.substr(0, nl), nullptr, false);
-                buffer_.erase(0, nl + 1);
-                return a;
-            }
-            pollfd p{out_, POLLIN, 0};
-            if (out_ < 0 || ::poll(&p, 1, timeout_ms) <= 0) return nullptr;
-            char buf[4096];
-            const ssize_t n = ::read(out_, buf, sizeof buf);
-            if (n <= 0) return nullptr;
-            buffer_.append(buf, static_cast<std::size_t>(n));
-        }
-    }
-    json ask(const std::string& line) {
-        send(line);
-        return answer();
-    }
-    void close_input() {
-        if (in_ >= 0) ::close(in_);
-        in_ = -1;
-    }
-    void close_output() {
-        if (out_ >= 0) ::close(out_);
-        out_ = -1;
-    }
-    void signal(int sig) { ::kill(pid_, sig); }
-    // The exit status, or -1 when it has not ended within the time (it is then killed).
-    int wait(int timeout_ms = 30000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (status_ == kRunning) {
-            int status = 0;
-            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-            if (r == pid_) {
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            if (std::chrono::steady_clock::now() > until) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, nullptr, 0);
-                status_ = -1;
-                break;
-            }
-            ::usleep(10000);
-        }
-        return status_;
-    }
-
-private:
-    static constexpr int kRunning = -2;
-    pid_t pid_ = -1;
-    int in_ = -1, out_ = -1;
-    int status_ = kRunning;
-    std::string buffer_;
-};
-
 class Process : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -160,7 +47,7 @@ protected:
     }
     // A game on its own data folder; `window` runs it in a window under Xvfb, driven by a script
     // on its standard input.
-    std::unique_ptr<Game> game(const std::string& data, bool window, std::vector<std::string> env = {}) {
+    std::unique_ptr<GameProcess> game(const std::string& data, bool window, std::vector<std::string> env = {}) {
         std::vector<std::string> args = {"--data-dir", (dir_ / data).string(), "--seed", "3"};
         if (window) {
             if (!xvfb_) xvfb_ = std::make_unique<Xvfb>();
@@ -170,7 +57,7 @@ protected:
         } else {
             args.insert(args.begin(), "--headless");
         }
-        return std::make_unique<Game>(args, env, dir_ / (data + ".log"));
+        return std::make_unique<GameProcess>(args, env, dir_ / (data + ".log"));
     }
     std::string log(const std::string& data) { return read_all(dir_ / (data + ".log")); }
     std::string save(const std::string& data) { return read_all(dir_ / data / "Save.json"); }
@@ -215,15 +102,15 @@ TEST_F(Process, ASecondGameOnTheSameFolderSaysSoAndLeavesTheFileAlone) {
 TEST_F(Process, AStopFromOutsideSavesAsAQuitDoes) {
     struct Ending {
         const char* what;
-        std::function<void(Game&)> stop;
+        std::function<void(GameProcess&)> stop;
     };
     const Ending endings[] = {
-        {"end of the commands", [](Game& g) { g.close_input(); }},
-        {"SIGTERM", [](Game& g) { g.signal(SIGTERM); }},
-        {"SIGINT", [](Game& g) { g.signal(SIGINT); }},
-        {"SIGHUP", [](Game& g) { g.signal(SIGHUP); }},
+        {"end of the commands", [](GameProcess& g) { g.close_input(); }},
+        {"SIGTERM", [](GameProcess& g) { g.signal(SIGTERM); }},
+        {"SIGINT", [](GameProcess& g) { g.signal(SIGINT); }},
+        {"SIGHUP", [](GameProcess& g) { g.signal(SIGHUP); }},
         {"nobody reads the answers",
-         [](Game& g) {
+         [](GameProcess& g) {
              g.close_output();
              g.send("state");
          }},
@@ -244,7 +131,7 @@ TEST_F(Process, AStopFromOutsideSavesAsAQuitDoes) {
 }
 
 TEST_F(Process, WithoutADisplayTheGameSaysSoAndStops) {
-    auto g = std::make_unique<Game>(std::vector<std::string>{"--data-dir", (dir_ / "d").string()},
+    auto g = std::make_unique<GameProcess>(std::vector<std::string>{"--data-dir", (dir_ / "d").string()},
                                     std::vector<std::string>{"-u", "DISPLAY", "-u", "SDL_VIDEODRIVER"}, dir_ / "d.log");
     g->close_input();
     EXPECT_EQ(g->wait(), 1);
@@ -254,7 +141,7 @@ TEST_F(Process, WithoutADisplayTheGameSaysSoAndStops) {
     EXPECT_FALSE(fs::exists(dir_ / "d" / "Save.json"));
 
     // A driver the player names himself is his to choose, even one that shows nothing.
-    auto named = std::make_unique<Game>(
+    auto named = std::make_unique<GameProcess>(
         std::vector<std::string>{"--data-dir", (dir_ / "n").string(), "--script", "-"},
         std::vector<std::string>{"-u", "DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                  "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"},
@@ -298,7 +185,7 @@ TEST_F(Process, TheContentCheckRefusesAPictureThatDoesNotDraw) {
     fs::copy(CORVANE_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "art" / "velko" / "1.svg") << "this is no picture";
 
-    auto check = std::make_unique<Game>(std::vector<std::string>{"--check-content", "--content", content.string()},
+    auto check = std::make_unique<GameProcess>(std::vector<std::string>{"--check-content", "--content", content.string()},
                                         std::vector<std::string>{}, dir_ / "check.log");
     check->close_input();
     EXPECT_EQ(check->wait(60000), 2);

@@ -1,13 +1,15 @@
 // The desktop stage drawn by the software renderer into a plain surface: where the region lands
-// in windows of any shape, which control a tap reaches, what disabled and missing art look
-// like, and that text is made again only when it changes.
+// in windows of any shape, which control a tap reaches, what disabled, pressed and missing art
+// look like, how a screen fades, and that text is made again only when it changes.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
+#include "platform/sdl/advert_screen.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/stage.h"
@@ -60,6 +62,7 @@ protected:
         platform::ScreenSpec menu;
         menu.name = "menu";
         menu.background = "menu";
+        menu.fade = 0;
         menu.labels = {{{"title", -1}, {100, 600, 600, 80}, 40, "left", "#ffffff", "Hello"},
                        {{"shut_caption", -1}, {920, 220, 360, 70}, 40, "center", "#ffffff", "WWWWWW"}};
         menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"}, {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
@@ -74,6 +77,8 @@ protected:
                         {{"dialogTextbox", 0}, {60, 662, 1480, 214}, 30, "left", "#f4e9d0", ""}};
         panel.buttons = {{"panel_continue", "Next", {}, {0, 0, 1600, 900}, "", "", true}};
         layout_.screens = {menu, panel};
+        // The menu held half faded.
+        layout_.fades = {{0, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}}};
 
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -86,6 +91,7 @@ protected:
             for (const auto& b : s.buttons)
                 buttons_.push_back(static_cast<sdl::SButton*>(stage_->add_button(s, b, [this, n = b.name] { taps_.push_back(n); })));
         }
+        fade_ = stage_->add_animation(layout_.fades[0], [](std::string_view) {});
     }
     ~StageTest() override {
         stage_.reset();
@@ -125,6 +131,7 @@ protected:
     std::vector<platform::Label*> labels_;
     std::vector<sdl::SButton*> buttons_;
     std::vector<std::string> taps_;
+    platform::Animation* fade_ = nullptr;
 };
 
 TEST_F(StageTest, ATapReachesTheTopmostEnabledControlOfTheScreenInView) {
@@ -228,6 +235,84 @@ TEST_F(StageTest, LongTextShrinksToFitItsBoxAndKeepsItsLineBreaks) {
     draw();
     EXPECT_EQ(line->cache.drawn_px, 30);
     EXPECT_GT(line->cache.h, 3 * 30);  // three lines
+}
+
+TEST_F(StageTest, APressedButtonSinksAndStaysDownAMomentAfterItsRelease) {
+    // The top edge of "shut" (900, 100 - 400 x 200) is frame at rest; pressed, the frame shrinks
+    // and drops, and the background shows there.
+    draw();
+    const Uint32 rest = pixel(1100, 104);
+    stage_->press(button("shut"));
+    draw();
+    const Uint32 down = pixel(1100, 104);
+    EXPECT_NE(down, rest);
+    stage_->press(nullptr);  // released: still drawn down for a moment
+    stage_->advance(0.05f);
+    draw();
+    EXPECT_EQ(pixel(1100, 104), down);
+    stage_->advance(0.2f);
+    draw();
+    EXPECT_EQ(pixel(1100, 104), rest);
+}
+
+TEST_F(StageTest, AFadeDarkensTheFinishedScreenNotEachLayer) {
+    for (int i = 0; i < 3; ++i) draw();
+    const Uint32 full = pixel(900, 600);
+    ASSERT_EQ(full, 0xff0000u);
+    fade_->play("Half");
+    draw();
+    // The red picture at half brightness, with nothing of the background behind it mixed in.
+    const Uint32 half = pixel(900, 600);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 128, 2);
+    EXPECT_EQ(half & 0xffffu, 0u);
+}
+
+TEST_F(StageTest, ADialoguePanelMarksThatATapGoesOn) {
+    stage_->camera()->set_position({0, -1000, 0});
+    draw();
+    // The mark sits in the text box's bottom-right corner (a placeholder here: no art for it),
+    // and the box is bare beside it.
+    EXPECT_NE(pixel(1502, 846), pixel(1400, 846));
+    int mentions = 0;
+    for (const auto& l : log_.lines) mentions += l.find("ui/continue.svg") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+}
+
+// The house advert says its line and counts down in words of the player's language; without
+// words it still counts the seconds.
+TEST(HouseAdvert, SaysItsLineAndCountsDownInWords) {
+    const std::map<std::string, std::string, std::less<>> words = {
+        {"advert.coats", "Coats for every weather"}, {"advert.reward_in", "Reward in {0} s"},
+        {"advert.ends_in", "Advert: {0} s left"}, {"advert.reward_ready", "Reward earned: tap ✕"}};
+    sdl::AdvertScreen screen;
+    screen.set_adverts({{"backgrounds/shop.svg", "velko/2.svg", 5, "advert.coats"}});
+    screen.set_words([&](std::string_view id) {
+        const auto it = words.find(id);
+        return it == words.end() ? std::string() : it->second;
+    });
+    struct Step {
+        float advance;
+        const char* says;
+    };
+    bool watched = false;
+    screen.present(true, [&](bool w) { watched = w; });
+    EXPECT_EQ(screen.copy(), "Coats for every weather");
+    for (const Step step : {Step{0, "Reward in 5 s"}, {0.4f, "Reward in 5 s"}, {4.0f, "Reward in 1 s"},
+                            {0.7f, "Reward earned: tap ✕"}}) {
+        screen.advance(step.advance);
+        EXPECT_EQ(screen.countdown_text(), step.says);
+    }
+    screen.finish();
+    EXPECT_TRUE(watched);
+    screen.present(false, [](bool) {});
+    EXPECT_EQ(screen.countdown_text(), "Advert: 5 s left");
+    screen.advance(5);
+    EXPECT_EQ(screen.countdown_text(), "");  // nothing to wait for: the close is there
+    screen.finish();
+    screen.set_words(nullptr);
+    screen.present(true, [](bool) {});
+    EXPECT_EQ(screen.countdown_text(), "5");
+    EXPECT_EQ(screen.copy(), "");
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ def parchment_shape(rng: Rng, x0, y0, x1, y1, jag=6):
     return pl
 
 
-def draw_poster(s: Svg, L: Look, poses: dict, aged: bool):
+def draw_poster(s: Svg, L: Look, poses: dict, aged: bool, stars: int, coins: int):
+    """A wanted poster: the target's stars on the ribbon, the reward as coins under the face."""
     r = Rng("poster" + L.hair_color + L.skin)
     paper = "#c49a5c" if aged else "#ead7a6"
     s.poly(parchment_shape(r, 18, 18, 482, 662, 7), fill=dark(paper, 0.45), op=0.5,
@@ -100,7 +101,7 @@ def draw_poster(s: Svg, L: Look, poses: dict, aged: bool):
     for i in range(7 if aged else 3):
         s.ellipse(r.uni(60, 440), r.uni(60, 620), r.uni(20, 60), r.uni(14, 40),
                   fill=dark(paper, 0.3), op=0.18)
-    # the header ribbon with three stars
+    # the header ribbon with the target's stars, the middle ones larger
     band = "#7e2a20" if not aged else "#5e2a1a"
     s.path(P("M", 40, 60, "L", 76, 78, "L", 40, 96, "L", 80, 96, "Z"), fill=dark(band, 0.3),
            **stroke_kw(INK, 3))
@@ -108,8 +109,11 @@ def draw_poster(s: Svg, L: Look, poses: dict, aged: bool):
            **stroke_kw(INK, 3))
     s.rect(66, 42, 368, 72, rx=8, fill=s.soft(band), **stroke_kw(INK, 4))
     s.rect(76, 52, 348, 52, rx=5, fill="none", stroke="#f0c96a", sw=2.5, op=0.8)
-    for i, x in enumerate((150, 250, 350)):
-        star(s, x, 78, 22 if i == 1 else 17, "#f3cf5a")
+    step = 200 / (stars - 1) if stars > 1 else 0
+    for i in range(stars):
+        x = 250 - 100 + i * step if stars > 1 else 250
+        middle = 0 < i < stars - 1
+        star(s, x, 78, 22 if middle else 17, "#f3cf5a")
     # portrait in its frame
     s.rect(62, 138, 376, 396, rx=6, fill=dark(paper, 0.55), op=0.35, transform="translate(5 6)")
     s.rect(62, 138, 376, 396, rx=6, fill=s.lin([(0, "#d9c08a"), (1, "#b89660")]),
@@ -118,11 +122,14 @@ def draw_poster(s: Svg, L: Look, poses: dict, aged: bool):
         Portrait(s, L, poses["listen"]).draw()
     s.rect(65, 141, 370, 390, fill="#8a5a20", op=0.12)
     s.rect(62, 138, 376, 396, rx=6, fill="none", **stroke_kw("#5a3a1e", 6))
-    # reward: a row of coins and lines of writing drawn as strokes
-    for i in range(5):
-        x = 150 + i * 50
-        s.ellipse(x, 578, 20, 9, fill="#a8741e", **stroke_kw(INK, 2.5))
-        s.ellipse(x, 572, 20, 9, fill=s.lin([(0, "#ffe48a"), (1, "#d19a2a")]), **stroke_kw(INK, 2.5))
+    # reward: coins in rows of up to four (the back row a little higher), lines of writing below
+    rows = [min(4, coins - k) for k in range(0, coins, 4)][::-1]
+    for row, count in enumerate(rows):
+        y = 578 - (len(rows) - 1 - row) * 14
+        for i in range(count):
+            x = 250 - (count - 1) * 25 + i * 50 + (12 if row % 2 else 0)
+            s.ellipse(x, y, 20, 9, fill="#a8741e", **stroke_kw(INK, 2.5))
+            s.ellipse(x, y - 6, 20, 9, fill=s.lin([(0, "#ffe48a"), (1, "#d19a2a")]), **stroke_kw(INK, 2.5))
     for (y, w) in ((612, 300), (632, 240)):
         s.line(250 - w / 2, y, 250 + w / 2, y, stroke="#6a4a2a", sw=5, op=0.55, lc="round")
     for (x, y) in ((40, 34), (460, 34), (40, 646), (460, 646)):

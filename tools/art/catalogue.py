@@ -14,14 +14,16 @@ from .portrait.look import PH, PW, Look
 from .sprites import SPRITES
 from .svg import Svg
 from .ui import UI
+from .video import VIDEO_PICTURES
 
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 ART = CONTENT / "art"
 
 
-# drawn although no screen of scene.toml names it
-EXTRA_BACKGROUNDS = ["loading"]
+# drawn although no screen of scene.toml names it: the loading screen, and the crag the beacon
+# video lights
+EXTRA_BACKGROUNDS = ["loading", "drakhal_beacon"]
 
 
 def load_looks():
@@ -34,16 +36,20 @@ def look_of(data, who: str, variant: str = "") -> Look:
     looks = base.pop("looks", {})
     base.pop("poses", None)
     if variant:
-        base.update(looks[variant])
+        base.update({k: v for k, v in looks[variant].items() if k != "poses"})
     return Look(base)
 
 
-def poses_of(data, who: str) -> dict:
+def poses_of(data, who: str, variant: str = "") -> dict:
+    """The shared faces, tuned by the character's own poses and then by those of the look."""
     out = {}
-    own = data["characters"][who].get("poses", {})
+    char = data["characters"][who]
+    own = char.get("poses", {})
+    look = char.get("looks", {}).get(variant, {}).get("poses", {}) if variant else {}
     for name, pose in data["poses"].items():
         p = dict(pose)
         p.update(own.get(name, {}))
+        p.update(look.get(name, {}))
         out[name] = p
     return out
 
@@ -51,7 +57,7 @@ def poses_of(data, who: str) -> dict:
 def portrait_svg(data, who: str, entry: str) -> str:
     variant, _, pose = entry.rpartition(":")
     L = look_of(data, who, variant)
-    poses = poses_of(data, who)
+    poses = poses_of(data, who, variant)
     s = Svg(PW, PH)
     if pose in ("locked", "soon"):
         draw_card(s, L, pose, poses)
@@ -60,9 +66,12 @@ def portrait_svg(data, who: str, entry: str) -> str:
     return s.render()
 
 
-def poster_svg(data, who: str) -> str:
+def poster_svg(data, page: int) -> str:
+    wanted = data["wanted"]
+    who = wanted["order"][page]
     s = Svg(500, 680)
-    draw_poster(s, look_of(data, who), poses_of(data, who), who in data["wanted"]["aged"])
+    draw_poster(s, look_of(data, who), poses_of(data, who), who in wanted["aged"], wanted["stars"][page],
+                wanted["rewards"][page] // 250)
     return s.render()
 
 
@@ -88,8 +97,15 @@ def all_pictures() -> dict[str, str]:
         for i, entry in enumerate(entries):
             out[f"{who}/{i}.svg"] = portrait_svg(data, who, entry)
     order = data["wanted"]["order"]
-    for i, who in enumerate(order):
-        out[f"vendra_characters/{i}.svg"] = poster_svg(data, who)
+    for i in range(len(order)):
+        out[f"vendra_characters/{i}.svg"] = poster_svg(data, i)
+    for who, entries in data.get("video_sets", {}).items():
+        if who in sizes:
+            raise SystemExit(f"looks.toml: video set {who!r} is a picture list of the scene: put it in [sets]")
+        for i, entry in enumerate(entries):
+            out[f"{who}/{i}.svg"] = portrait_svg(data, who, entry)
+    for name, text in VIDEO_PICTURES.items():
+        out[f"video/{name}.svg"] = text()
     for name, builder in SPRITES.items():
         for i, text in enumerate(builder()):
             out[f"{name}/{i}.svg"] = text

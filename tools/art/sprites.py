@@ -1,5 +1,5 @@
 """The sprite strips, one picture per frame or state: the hand-sign badges, the scroll, the
-flower's three stages, the skill bars, the star ratings and the printer's brush ring.
+flower's three stages, the skill bars, the star ratings and the printer's ink wash.
 """
 
 from __future__ import annotations
@@ -264,56 +264,66 @@ def stars_svg(total: int, got: int) -> str:
     return s.render()
 
 
+# The printer's wash hides the row once it has been shown. It lies over the scroll at the scroll's
+# own size; frames 1-9 cover the three middle slots (a three-sign duel), 10-18 all five.
+PRINT_W, PRINT_H = 1400, 360
+SLOT_X = [240 + 230 * k for k in range(5)]     # slot centres in the scroll's coordinates
+SLOT_Y, SLOT_HALF = 180, 95
+
+
+def _wash_edge(r: Rng, x0, x1, y, amp, step=28):
+    """A ragged brush edge from x0 to x1 at height y."""
+    out, x = [], x0
+    while x < x1:
+        out.append((x, y + r.uni(-amp, amp)))
+        x += step
+    out.append((x1, y + r.uni(-amp, amp)))
+    return out
+
+
 def printer_svg(frame: int) -> str:
-    """A brush stroke of ink closing a ring around a glowing dot, frame 0 empty .. 18 done."""
-    W = 256
-    s = Svg(W, W)
-    cx = cy = 128
-    t = frame / 18
-    dot_r = 16 + 8 * t
-    s.circle(cx, cy, 70, fill=s.rad([(0, "#ffe9a8", 0.25 + 0.55 * t), (1, "#ffe9a8", 0)]))
-    s.circle(cx, cy, dot_r, fill=s.rad([(0, "#ffffff"), (0.5, "#fff0b0"), (1, "#f2b440")]))
+    """A brush of ink sweeping over the row of signs, frame 0 clear .. the last frame covered,
+    with an ink ring where each hidden sign was."""
+    s = Svg(PRINT_W, PRINT_H)
     if frame == 0:
         return s.render()
-    R = 88
-    total = 2 * math.pi * 0.98
-    sweep = total * t
-    start = -math.pi / 2 - 0.25
-    r = Rng("brush")
-    jitter = [r.uni(-2.5, 2.5) for _ in range(200)]
-    nseg = max(4, int(80 * t))
-    outer, inner = [], []
-    for i in range(nseg + 1):
-        u = i / nseg
-        a = start + sweep * u
-        along = sweep * u / total          # 0..1 along the full ring
-        wdt = 10 + 12 * math.sin(min(1.0, along * 1.3) * math.pi * 0.9) + jitter[i % 200] * 0.8
-        wdt *= min(1.0, (sweep * u) / 0.25 + 0.3)           # soft start
-        if frame < 18:
-            wdt *= min(1.0, (nseg - i) / 3 + 0.55)           # wet tip
-        rr = R + jitter[(i * 7) % 200]
-        outer.append((cx + math.cos(a) * (rr + wdt / 2), cy + math.sin(a) * (rr + wdt / 2)))
-        inner.append((cx + math.cos(a) * (rr - wdt / 2), cy + math.sin(a) * (rr - wdt / 2)))
-    shape = outer + inner[::-1]
-    s.poly([(x + 3, y + 4) for x, y in shape], fill="#000000", op=0.25)
-    s.poly(shape, fill="none", stroke="#fff4d8", sw=9, op=0.35, lj="round")
-    s.poly(shape, fill=s.lin([(0, "#3a2a4a"), (1, "#120c1c")], user=True, x1=40, y1=40, x2=216,
-                             y2=216), stroke="#120c1c", sw=1.5, lj="round")
+    slots = [1, 2, 3] if frame <= 9 else [0, 1, 2, 3, 4]
+    t = (frame if frame <= 9 else frame - 9) / 9
+    ease = 1 - (1 - t) ** 2
+    left = SLOT_X[slots[0]] - SLOT_HALF - 10
+    right_full = SLOT_X[slots[-1]] + SLOT_HALF - 10
+    right = left + (right_full - left) * ease
+    top, bottom = SLOT_Y - SLOT_HALF - 16, SLOT_Y + SLOT_HALF + 16
+    r = Rng(f"wash{len(slots)}")
+    upper = _wash_edge(r, left + 30, right - 20, top, 7)
+    lower = _wash_edge(r, left + 30, right - 20, bottom, 7)
+    mid = (top + bottom) / 2
+    # rounded dry start on the left, a wet bulging tip on the right while it still moves
+    tip = 46 if t < 1 else 30
+    shape = ([(left + 30, top + 4), (left + 6, top + 40), (left - 4, mid), (left + 6, bottom - 40),
+              (left + 30, bottom - 4)] + lower[1:-1] +
+             [(right - 20, bottom + 2), (right + tip * 0.7, bottom - 36), (right + tip, mid),
+              (right + tip * 0.7, top + 36), (right - 20, top - 2)] + upper[-2:0:-1])
+    s.poly([(x + 5, y + 7) for x, y in shape], fill="#000000", op=0.22)
+    s.poly(shape, fill=s.lin([(0, "#3b2d52"), (0.55, "#231a33"), (1, "#140e1e")], user=True,
+                             x1=0, y1=top, x2=0, y2=bottom), stroke="#120c1c", sw=2, lj="round")
     # dry-brush streaks along the stroke
-    for k in (-0.25, 0.2):
-        pl = []
-        for i in range(0, nseg + 1, 2):
-            a = start + sweep * i / nseg
-            pl.append((cx + math.cos(a) * (R + k * 14), cy + math.sin(a) * (R + k * 14)))
+    for k, op in ((-0.62, 0.5), (-0.2, 0.35), (0.28, 0.4), (0.7, 0.3)):
+        y = mid + k * (bottom - top) / 2
+        pl = _wash_edge(r, left + 20, right - 10, y, 3, 40)
         if len(pl) > 1:
-            s.polyline(pl, fill="none", stroke="#6a5a80", sw=1.8, op=0.55, lc="round")
-    # a drop of ink at the brush tip while drawing
-    if frame < 18:
-        a = start + sweep
-        s.circle(cx + math.cos(a) * R, cy + math.sin(a) * R, 7, fill="#1a1024")
-    else:
-        for (a, d) in ((0.6, 112), (2.4, 110), (4.2, 114)):
-            s.circle(cx + math.cos(a) * d, cy + math.sin(a) * d, 3.5, fill="#1a1024", op=0.8)
+            s.polyline(pl, fill="none", stroke="#6a5a86", sw=2.2, op=op, lc="round")
+    # a ring of ink where each sign lay, once the brush has passed it
+    for k in slots:
+        x = SLOT_X[k]
+        if x + 70 > right:
+            continue
+        s.circle(x, SLOT_Y, 64, fill="none", stroke="#0c0812", sw=12, op=0.55)
+        s.circle(x, SLOT_Y, 64, fill="none", stroke="#c9a45e", sw=4, op=0.75)
+        s.circle(x, SLOT_Y, 9, fill="#c9a45e", op=0.6)
+    if t < 1:
+        s.circle(right + tip * 0.55, mid + 30, 9, fill="#140e1e")
+        s.circle(right + tip * 0.2, bottom + 6, 5, fill="#140e1e", op=0.8)
     return s.render()
 
 

@@ -1,4 +1,4 @@
-"""Outside the town: the training yard (and its dusk for the power screen), the memorial bell, the
+"""Outside the town: the training yard (and its power screen), the memorial bell, the
 night flower field, the crag of Drakhal, the meadow, the forest, the mushroom ring and the road.
 """
 
@@ -62,10 +62,11 @@ def bg_training(scene=False):
 
 @background("power")
 def bg_power():
+    # the training ground it is reached from, at the same noon, a little subdued under the bars
     s = Svg(BW, BH)
-    scene_training(s, dict(PRESENT, sky=("#3a4a7a", "#8a7aa0", "#f0b088"), sun="#ffd8a0"), "power")
-    s.rect(0, 0, BW, BH, fill="#0c0f1c", op=0.45)
-    vignette(s, 0.5)
+    scene_training(s, PRESENT, "power")
+    s.rect(0, 0, BW, BH, fill="#1a1410", op=0.25)
+    vignette(s, 0.35)
     return s.render()
 
 
@@ -124,9 +125,9 @@ def bg_memorial(scene=False):
         s.ellipse(800, 700, 420, 60, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
         bell_on_plinth(s, 800, 700, 1.0, glow=True)
     else:
-        # the bell stands in the gap between the two choices on the right
-        s.ellipse(1150, 566, 230, 30, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
-        bell_on_plinth(s, 1150, 566, 0.5, glow=True)
+        # the bell stands on the right above the two choices, clear of them
+        s.ellipse(1125, 650, 300, 36, fill=s.soft("#8a8478"), **stroke_kw(INK, 3))
+        bell_on_plinth(s, 1125, 650, 0.78, glow=True)
     fog(s, rng, 600, 720, "#c8d4f0", 8, 0.12)
     for x in (160, 1440):
         lantern_post(s, x, 690, 220, PRESENT["lamp"])
@@ -175,6 +176,27 @@ def bg_drakhal():
         s.line(x, y, x + 46, y + 40, stroke="#5a3a20", sw=2)
     calm_bottom(s, 560, 0.62)
     return s.render()
+
+
+@background("drakhal_beacon")
+def bg_drakhal_beacon():
+    # the beacon video's Drakhal: the crag whole, its tower cold, for the fire to catch on top
+    s = Svg(BW, BH)
+    rng = Rng("drakhal")
+    pal = dict(PRESENT, sky=("#2e2e5a", "#8a6a86", "#e8a078"))
+    bg_sky(s, pal, sun=(260, 420, 46))
+    bg_clouds(s, rng, 5, 80, 260, "#f0c8b8", 0.3)
+    bg_hills(s, rng, 600, 40, "#5e5e80", 5)
+    crag(s, BEACON_X, 900, 1.4, "#6a6478", lit=False)
+    for i in range(10):
+        x = rng.uni(0, BW)
+        s.poly([(x - 60, 900), (x - 20, 760 + rng.uni(0, 60)), (x + 40, 780 + rng.uni(0, 50)),
+                (x + 80, 900)], fill=s.soft("#4a4458"), **stroke_kw(INK, 3))
+    return s.render()
+
+
+# Where the beacon's window is on that background, for the video's fire.
+BEACON_X, BEACON_Y = 800, 900 - 380 * 1.4
 
 
 def sheep(s: Svg, x, y, k=1.0):

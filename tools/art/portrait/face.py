@@ -6,7 +6,7 @@ from __future__ import annotations
 
 import math
 
-from ..svg import INK, P, Rng, dark, light, stroke_kw
+from ..svg import INK, P, Rng, dark, light, n, stroke_kw
 
 
 class Face:
@@ -44,8 +44,11 @@ class Face:
                     s.circle(cx + k * r.uni(36, 66), g.ey + r.uni(22, 40), r.uni(1.8, 3),
                              fill=dark(L.skin, 0.4), op=0.8)
         if L.soot:
-            s.ellipse(cx + 56, g.ey + 40, 22, 12, fill="#3a3434", op=0.45)
-            s.ellipse(cx + 64, g.ey + 46, 10, 6, fill="#3a3434", op=0.35)
+            # a smudge of soot low on the cheek, toward the jaw: well clear of the eye, so it
+            # never reads as a bruise
+            with s.g(transform=f"rotate(-18 {n(cx + 52)} {n(g.my - 6)})"):
+                s.ellipse(cx + 52, g.my - 6, 17, 9, fill="#4a4240", op=0.3)
+                s.ellipse(cx + 60, g.my - 1, 9, 5, fill="#4a4240", op=0.25)
         if L.scar:
             s.line(cx + 16, g.chin - 22, cx + 26, g.chin - 10, stroke=dark(L.skin, 0.35), sw=3)
         if L.wrinkles:
@@ -178,6 +181,17 @@ class Face:
         elif kind == "o":
             s.ellipse(cx, my + 6, 11, 15, fill=dk, **stroke_kw(INK, 4))
             s.ellipse(cx, my + 13, 6, 4, fill="#e07a7e")
+        elif kind == "talk":
+            # mid-word and unsmiling: a small open mouth, no teeth
+            s.path(P("M", cx - 15, my + 1, "C", cx - 8, my - 3, cx + 8, my - 3, cx + 15, my + 1, "C", cx + 12,
+                     my + 15, cx - 12, my + 15, cx - 15, my + 1, "Z"), fill=dk, **stroke_kw(INK, 4))
+            s.ellipse(cx, my + 9, 6, 3, fill="#e07a7e")
+        elif kind == "smirk":
+            # one corner up, the mouth a little open on that side
+            s.path(P("M", cx - 18, my + 4, "C", cx - 6, my + 8, cx + 8, my + 6, cx + 22, my - 6), fill="none",
+                   **stroke_kw(INK, 4.5))
+            s.path(P("M", cx + 4, my + 6, "C", cx + 10, my + 12, cx + 16, my + 6, cx + 20, my - 2), fill=dk,
+                   **stroke_kw(INK, 3))
         self.moustache_draw()
 
     def nose(self):

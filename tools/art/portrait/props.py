@@ -42,7 +42,16 @@ class Props:
         elif kind == "cross":
             self._arms_crossed(sleeve, skin)
         elif kind == "chin":
-            self.hand(300, 410, 0.85, 20, "fist", sleeve, cuff, True)
+            # a loose fist up under the jaw: thinking it over
+            self.hand(272, 402, 0.78, 28, "fist", sleeve, cuff, True)
+        elif kind == "palm":
+            # a flat hand held out low, explaining
+            self.hand(90, 420, 0.85, -62, "flat", sleeve, cuff)
+        elif kind == "halt":
+            # a flat hand up, fingers together: wait, listen
+            self.hand(84, 386, 0.9, -6, "flat", sleeve, cuff)
+        elif kind == "fist":
+            self.hand(84, 388, 0.9, -10, "fist", sleeve, cuff)
         # props held in a fist
         if L.prop == "ladle":
             x, y = 322, 446
