@@ -21,6 +21,7 @@ namespace platform::ffmpeg {
 namespace {
 
 constexpr std::size_t kMaxPictures = 6;  // a fifth of a second ahead at 30 fps
+constexpr std::size_t kMaxRgbPictures = 4;
 constexpr std::size_t kMaxAudioValues = static_cast<std::size_t>(kAudioRate) * kAudioChannels * 2;  // 2 s
 
 std::string av_error(int code) {
@@ -188,7 +189,8 @@ void FfmpegDecoder::run() {
             int pitch[4] = {p->rgb_pitch, 0, 0, 0};
             sws_scale(s.sws, f->data, f->linesize, 0, f->height, dst, pitch);
             std::unique_lock lock(s.mutex);
-            s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxPictures; });
+            // RGB pictures are four times the planes' size: fewer are held ahead.
+            s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxRgbPictures; });
             if (s.stop) return false;
             s.pictures.push_back(std::move(p));
             return true;

@@ -460,10 +460,16 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     const Layer key{n.content, looks_of(n), n.layer_complete ? n.layer_key.pictures : art.rasterised(), lw, lh};
     const bool layer_valid = n.layer && n.layer_key == key;
     // A video changes every frame, and a screen at rest is drawn as cheaply straight as through
-    // its layer: both are painted directly. A screen that fades, slides or zooms as a whole is
+    // its layer (and is drawn only when something on it changes): both are painted directly. A screen that fades, slides or zooms as a whole is
     // painted once into its layer at rest, and the layer is then faded and moved frame after
     // frame, on the software renderer's fast paths.
-    if (playing || (at_rest && !layer_valid)) {
+    if (playing || at_rest) {
+        // At rest the layer is let go: it would hold a screen's worth of memory for frames that
+        // draw nothing.
+        if (n.layer) {
+            SDL_DestroyTexture(n.layer);
+            n.layer = nullptr;
+        }
         paint(n, r, box, n.look, fade, art, fonts);
         return;
     }
