@@ -1,5 +1,5 @@
 // The start-up figure seen from outside the game: starts a program and polls the X screen
-// (shared-memory captures of the root window, as fast as they come) until it shows what is
+// (shared-memory captures of the root window, a few milliseconds apart) until it shows what is
 // looked for, then prints the nanoseconds from the start of the program to the first capture
 // that showed it (-1 when the program ended without it). It rests on nothing the program says
 // about itself.
@@ -138,6 +138,10 @@ int main(int argc, char** argv) {
             waitpid(child, &status, 0);
             break;
         }
+        // A capture keeps the X server busy for a few milliseconds, and the program watched
+        // waits on that server for every frame it presents: a pause between captures keeps the
+        // watching from slowing down what it watches.
+        usleep(3000);
     }
     if (seen < 0) std::fprintf(stderr, "never seen: at best %.1f%% of the pixels were off\n", best * 100);
     if (seen < 0 && std::getenv("POLL_DUMP")) {
