@@ -234,6 +234,9 @@ ArtPixels produce(const std::string& art_dir, const std::string& name, int w, in
     const ArtRequest request{name, hash_bytes(source), w, h, on_black};
     if (store)
         if (ArtPixels p = store->load(request); p.surface) return p;
+    // Not an SVG at all: nothing to draw, and SDL2_image keeps a few bytes of every file it
+    // fails to parse.
+    if (source.find("<svg") == std::string::npos) return {};
     // A full-screen picture holds tens of megabytes while it is rasterised and converted: one at
     // a time, however many workers there are; smaller ones go on beside it.
     static std::mutex one_large;
