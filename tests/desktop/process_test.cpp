@@ -26,13 +26,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Process : public ::testing::Test {
 protected:
     void SetUp() override {
