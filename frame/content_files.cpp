@@ -271,6 +271,29 @@ std::optional<Content> load_words(const std::string& content_dir, Problems& prob
             const std::string id = r.str(b, "id");
             std::vector<ScriptLine> lines;
             r.tables(b, "steps", [&](const toml::table& s) {
+                // Branches that share steps by the rules name the shared step once
+                // ("same_as = \"branch.K\"", an earlier branch of this script), so the
+                // copies cannot drift apart.
+                if (s.get("same_as")) {
+                    const std::string ref = r.str(s, "same_as");
+                    const auto dot = ref.rfind('.');
+                    const ScriptLine* shared = nullptr;
+                    if (dot != std::string::npos && dot + 1 < ref.size() &&
+                        ref.find_first_not_of("0123456789", dot + 1) == std::string::npos) {
+                        const auto it = words.branches.find(scene + "." + ref.substr(0, dot));
+                        const auto k = std::stoul(ref.substr(dot + 1));
+                        if (it != words.branches.end() && k < it->second.size()) shared = &it->second[k];
+                    }
+                    if (!shared) {
+                        r.error(s, scene + "." + id + "." + std::to_string(lines.size()) + ": same_as \"" + ref +
+                                       "\" names no step of an earlier branch");
+                        return;
+                    }
+                    for (const char* key : {"speaker", "rus", "eng", "portu"})
+                        if (s.get(key)) r.error(s, scene + "." + id + ": a same_as step takes no " + key);
+                    lines.push_back(*shared);
+                    return;
+                }
                 ScriptLine line;
                 line.speaker = r.str(s, "speaker");
                 for (int i = 0; i < 3; ++i) {

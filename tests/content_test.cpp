@@ -58,6 +58,13 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
         {"scripts/intro.toml", "speaker = \"tamsa\"", "speaker = \"tamsy\"", "intro.main.1: speaker \"tamsy\" is not in the cast"},
         {"scripts/intro.toml", "portu = \"Ei!", "port = \"Ei!", "content/scripts/intro.toml:7:1: missing key \"portu\""},
         {"cast.toml", "eng = \"Velko\"", "eng = \"\"", "\"velko\" has no eng name"},
+        // A shared step names a step of an earlier branch, and nothing beside it.
+        {"scripts/dango.toml", "same_as = \"errand_bought.2\"", "same_as = \"errand_bought.9\"",
+         "dango.errand_short.2: same_as \"errand_bought.9\" names no step of an earlier branch"},
+        {"scripts/dango.toml", "same_as = \"errand_bought.1\"", "same_as = \"errand_short.1\"",
+         "same_as \"errand_short.1\" names no step of an earlier branch"},
+        {"scripts/dango.toml", "same_as = \"errand_bought.0\"", "same_as = \"errand_bought.0\"\nspeaker = \"belcor\"",
+         "dango.errand_short: a same_as step takes no speaker"},
         // The components' fields and operations are checked like Game's own.
         {"scene.toml", "field = \"Hand::hand3\"", "field = \"Hand::hand33\"", "button \"Hand::hand3\" is missing"},
         {"scene.toml", "field = \"Hand::hand3\"", "field = \"Print::image_print\"",
