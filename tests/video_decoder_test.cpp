@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include "platform/ffmpeg/video_decoder.h"
@@ -51,8 +54,11 @@ TEST(VideoDecoder, DecodesEveryPictureInTimeAndReportsTheEnd) {
             ++pictures;
             EXPECT_GT(p->pts, last);
             EXPECT_LE(p->pts, t + 1e-9);
-            EXPECT_EQ(p->y.size(), 64u * 48u);
-            EXPECT_EQ(p->u.size(), 32u * 24u);
+            EXPECT_EQ(p->width, 64);
+            EXPECT_EQ(p->height, 48);
+            EXPECT_TRUE(p->y && p->u && p->v);
+            EXPECT_GE(p->y_pitch, 64);
+            EXPECT_GE(p->uv_pitch, 32);
             last = p->pts;
         }
         sound += video->read_audio(buf, std::size(buf));
@@ -72,10 +78,10 @@ TEST(VideoDecoder, LateCallersSkipToThePictureThatIsDue) {
     ASSERT_TRUE(video);
     EXPECT_FALSE(video->info().has_audio);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the queue fill
-    auto p = video->picture_at(0.35);
+    auto p = video->picture_at(0.25);
     ASSERT_TRUE(p);
-    EXPECT_NEAR(p->pts, 0.3, 1e-6);
-    EXPECT_FALSE(video->finished(0.35));
+    EXPECT_NEAR(p->pts, 0.2, 1e-6);
+    EXPECT_FALSE(video->finished(0.25));
 }
 
 TEST(VideoDecoder, MissingOrDamagedFilesAreRefusedWithAReason) {
@@ -90,4 +96,33 @@ TEST(VideoDecoder, MissingOrDamagedFilesAreRefusedWithAReason) {
     const std::string good = make_clip(dir, false);
     std::string error;
     EXPECT_TRUE(platform::ffmpeg::probe(good, &error)) << error;
+}
+
+// Pictures come at the size the player shows them, whether that is the file's own (held, not
+// copied) or another (scaled), and convert to RGB at that size. testsrc's top-left is white-ish
+// and its picture is never one flat colour.
+TEST(VideoDecoder, PicturesComeAtTheSizeShownAndConvertToRgb) {
+    TempDir dir;
+    const std::string path = make_clip(dir, false);
+    ASSERT_FALSE(path.empty());
+    for (const auto& [w, h] : {std::pair{0, 0}, std::pair{160, 120}, std::pair{33, 25}}) {
+        auto video = VideoDecoder::open(path, false, nullptr);
+        ASSERT_TRUE(video);
+        video->show_at(w, h);
+        const int want_w = w ? w : 64, want_h = h ? h : 48;
+        std::unique_ptr<platform::ffmpeg::Picture420> p;
+        for (int wait = 0; !p && wait < 2000; ++wait) {
+            p = video->picture_at(0);
+            if (!p) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(p) << w << "x" << h;
+        EXPECT_EQ(p->width, want_w);
+        EXPECT_EQ(p->height, want_h);
+        std::vector<uint32_t> rgb(static_cast<std::size_t>(want_w) * want_h, 0);
+        video->to_rgb(*p, reinterpret_cast<uint8_t*>(rgb.data()), want_w * 4);
+        std::set<uint32_t> colours;
+        for (uint32_t px : rgb) colours.insert(px & 0xffffff);
+        EXPECT_GT(colours.size(), 4u) << w << "x" << h;
+        video->recycle(std::move(p));
+    }
 }

@@ -2,7 +2,7 @@
 """Bakes the game's media from their sources: the outcome videos described in
 content/videos.toml, made from the game's own art (content/art) and hand signs, and the music
 track described in content/music/theme.toml. Output: content/videos/<field>.webm (VP9 at
-960 x 540, with a short sound as loud as the music plays) and content/music/theme.ogg
+1280 x 720, with a short sound as loud as the music plays) and content/music/theme.ogg
 (Vorbis). Results are cached: a file is baked again only when its description, its pictures,
 the music's loudness or this tool change.
 
@@ -24,9 +24,10 @@ import tomllib
 import wave
 
 # The videos fill the 16:9 screen; K scales every position, drawn for 640 x 360, to the size baked.
-# 960 x 540 is as large as the player decodes within its budget today (tools/bench_video.py:
-# at 1280 x 720 decoding alone passes 1.5 times ffmpeg's cost); K follows W if it grows.
-W, H, FPS, SECONDS = 960, 540, 24, 4.0
+# 1280 x 720 is the game's window as it first opens: there a picture is shown at its own size,
+# with nothing to scale, and drawing it costs a conversion and a copy (tools/bench_video.py).
+# Larger windows scale it up; K follows W if it changes.
+W, H, FPS, SECONDS = 1280, 720, 24, 4.0
 K = W / 640
 PORTRAIT_H = int(250 * K)
 END = 2.8  # when the duel is decided: the winner's rosette, the light, the loser's sinking

@@ -1,7 +1,8 @@
-// Plays one video the way the game's video screen does (decoder thread converting pictures to
-// RGB, pictures taken at their time, uploaded to a streaming texture and scaled to the window on
-// SDL's software renderer, offscreen, checked 60 times a second) and reports, as one JSON line: the CPU time the process spent per second
-// of video, and how late pictures reached the screen.
+// Plays one video the way the game's video screen does (the decoder thread scaling pictures to
+// the window's size, pictures taken at their time, converted into a locked streaming texture and
+// copied to the window on SDL's software renderer, offscreen, checked 60 times a second) and
+// reports, as one JSON line: the CPU time the process spent per second of video, and how late
+// pictures reached the screen.
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,18 +27,28 @@ double now_s() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: corvane_bench_video FILE.webm [--decode-only]\n");
+        std::fprintf(stderr, "usage: corvane_bench_video FILE.webm [--decode-only] [--size WxH]\n");
         return 64;
     }
-    // --decode-only: the decoder's share alone, without converting, uploading and drawing.
-    const bool draw = !(argc > 2 && std::string(argv[2]) == "--decode-only");
+    // --decode-only: the decoder's share alone, without scaling, converting and drawing.
+    bool draw = true;
+    int win_w = 1280, win_h = 720;  // the game's window as it first opens
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--decode-only") draw = false;
+        else if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &win_w, &win_h) == 2) ++i;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", a.c_str());
+            return 64;
+        }
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game scales
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, win_w, win_h, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -51,10 +62,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& info = video->info();
-    if (draw) video->want_rgb();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, info.width, info.height);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // Fitted into the window as the game fits it (the window has the video's shape here).
+    if (draw) video->show_at(win_w, win_h);
+    SDL_Texture* texture = nullptr;
+    int tex_w = 0, tex_h = 0;
     std::vector<double> late;
     std::vector<int16_t> sound(4096);
     const double start = now_s();
@@ -66,7 +77,20 @@ int main(int argc, char** argv) {
             late.push_back(t - p->pts);
             last_pts = p->pts;
             if (draw) {
-                SDL_UpdateTexture(texture, nullptr, p->rgb.data(), p->rgb_pitch);
+                if (!texture || tex_w != p->width || tex_h != p->height) {
+                    if (texture) SDL_DestroyTexture(texture);
+                    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                                p->width, p->height);
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                    tex_w = p->width;
+                    tex_h = p->height;
+                }
+                void* pixels = nullptr;
+                int pitch = 0;
+                if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+                    video->to_rgb(*p, static_cast<uint8_t*>(pixels), pitch);
+                    SDL_UnlockTexture(texture);
+                }
                 SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 SDL_RenderPresent(renderer);
             }
@@ -85,7 +109,7 @@ int main(int argc, char** argv) {
                 "\"late_p50_ms\":%.1f,\"late_p95_ms\":%.1f,\"late_max_ms\":%.1f,\"frame_ms\":%.1f}\n",
                 argv[1], seconds, late.size(), cpu / seconds, pct(0.5) * 1e3, pct(0.95) * 1e3,
                 late.empty() ? 0.0 : late.back() * 1e3, info.frame_duration * 1e3);
-    SDL_DestroyTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Video benchmark, run by hand: for a few outcome videos, the game's player (offscreen, software
 renderer, real-time pacing) beside `ffmpeg -f null` decoding the same file, in the same run.
-Prints each file's CPU seconds per second of video for both, their ratio (budget: within 1.5x)
-and how late pictures reached the screen (on time: later than one frame is a miss).
+Prints each file's CPU seconds per second of video for both, their ratio (budget: within 1.5x,
+in the window as the game first opens it, 1280 x 720, where the videos show at their own size),
+the same ratio in a 1920 x 1080 window (scaled up), and how late pictures reached the screen (on
+time: later than one frame is a miss). Each figure is the median of RUNS runs (default 3).
 
 Usage: tools/bench_video.py [BUILD_DIR] [FILES...]
 """
@@ -10,13 +12,14 @@ import glob
 import json
 import os
 import resource
+import statistics
 import subprocess
 import sys
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build", "default")
 files = sys.argv[2:] or sorted(glob.glob(os.path.join(root, "content", "videos", "*.webm")))[:6]
-player = os.path.join(build, "corvane_bench_video")
+player_exe = os.path.join(build, "corvane_bench_video")
 
 
 def child_cpu(cmd, env=None):
@@ -27,22 +30,37 @@ def child_cpu(cmd, env=None):
 
 
 env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_FRAMEBUFFER_ACCELERATION="0")
-worst = 0.0
-worst_decode = 0.0
+runs = int(os.environ.get("RUNS", "3"))
+
+
+def player(f, *args):
+    """The median run (by CPU per second of video) of the game's player."""
+    results = [json.loads(child_cpu([player_exe, f, *args], env)[1]) for _ in range(runs)]
+    return sorted(results, key=lambda r: r["cpu_per_video_second"])[len(results) // 2]
+
+
+def ffmpeg_cpu(f):
+    return statistics.median(
+        child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", "-i", f, "-f", "null", "-"])[0]
+        for _ in range(runs))
+
+
+worst = worst_decode = worst_large = 0.0
 print(f"{'file':28} {'player cpu/s':>12} {'decode only':>12} {'ffmpeg cpu/s':>12} {'ratio':>6} {'decode':>6} "
-      f"{'late p95':>9} {'late max':>9}")
+      f"{'1080p':>6} {'late p95':>9} {'late max':>9}")
 for f in files:
-    _, out = child_cpu([player, f], env)
-    r = json.loads(out)
-    _, out = child_cpu([player, f, "--decode-only"], env)
-    d = json.loads(out)
-    ff, _ = child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", "-i", f, "-f", "null", "-"])
-    ff_per_s = ff / r["seconds"]
+    r = player(f)
+    d = player(f, "--decode-only")
+    large = player(f, "--size", "1920x1080")
+    ff_per_s = ffmpeg_cpu(f) / r["seconds"]
     ratio = r["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
     decode_ratio = d["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
+    large_ratio = large["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
     worst = max(worst, ratio)
     worst_decode = max(worst_decode, decode_ratio)
+    worst_large = max(worst_large, large_ratio)
     print(f"{os.path.basename(f):28} {r['cpu_per_video_second']:12.4f} {d['cpu_per_video_second']:12.4f} "
-          f"{ff_per_s:12.4f} {ratio:6.2f} {decode_ratio:6.2f} "
+          f"{ff_per_s:12.4f} {ratio:6.2f} {decode_ratio:6.2f} {large_ratio:6.2f} "
           f"{r['late_p95_ms']:7.1f}ms {r['late_max_ms']:7.1f}ms  (frame {r['frame_ms']:.1f}ms)")
-print(f"worst ratio {worst:.2f} with drawing, {worst_decode:.2f} decoding alone (budget 1.5)")
+print(f"worst ratio {worst:.2f} with drawing, {worst_decode:.2f} decoding alone (budget 1.5), "
+      f"{worst_large:.2f} drawing in a 1920 x 1080 window")

@@ -20,8 +20,9 @@ namespace platform::ffmpeg {
 
 namespace {
 
-constexpr std::size_t kMaxPictures = 6;  // a fifth of a second ahead at 30 fps
-constexpr std::size_t kMaxRgbPictures = 4;
+// An eighth of a second ahead at 24 fps: at the shown size a picture can be a full screen's
+// planes, and the decoder makes one in a few milliseconds.
+constexpr std::size_t kMaxPictures = 3;
 constexpr std::size_t kMaxAudioValues = static_cast<std::size_t>(kAudioRate) * kAudioChannels * 2;  // 2 s
 
 std::string av_error(int code) {
@@ -41,7 +42,8 @@ public:
     std::size_t read_audio(int16_t* out, std::size_t values) override;
     bool finished(double t) const override;
     std::string error() const override;
-    void want_rgb() override;
+    void show_at(int w, int h) override;
+    void to_rgb(const Picture420& picture, uint8_t* pixels, int pitch) override;
     void recycle(std::unique_ptr<Picture420> picture) override;
 
     struct State;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<State> s_;
     VideoInfo info_;
     std::thread thread_;
+    SwsContext* to_rgb_ = nullptr;  // the drawing thread's own
 };
 
 struct FfmpegDecoder::State {
@@ -70,7 +73,7 @@ struct FfmpegDecoder::State {
     std::deque<std::unique_ptr<Picture420>> pictures;
     std::deque<int16_t> samples;
     double last_pts = -1;  // of the newest picture handed out
-    bool rgb = false;      // pictures are converted to RGB here
+    int shown_w = 0, shown_h = 0;  // the size pictures are scaled to (0: the file's own)
     std::vector<std::unique_ptr<Picture420>> spare;  // handed back, to be filled again
     bool done = false;     // the decoder reached the end (or an error)
     bool stop = false;
@@ -149,6 +152,7 @@ FfmpegDecoder::~FfmpegDecoder() {
         s_->space.notify_all();
     }
     if (thread_.joinable()) thread_.join();
+    sws_freeContext(to_rgb_);
 }
 
 void FfmpegDecoder::run() {
@@ -159,58 +163,62 @@ void FfmpegDecoder::run() {
 
     auto push_picture = [&](AVFrame* f) -> bool {
         std::unique_ptr<Picture420> p;
-        bool rgb = false;
+        int w = 0, h = 0;
         {
             std::lock_guard lock(s.mutex);
-            rgb = s.rgb;
+            w = s.shown_w > 0 ? s.shown_w : f->width;
+            h = s.shown_h > 0 ? s.shown_h : f->height;
             if (!s.spare.empty()) {
                 p = std::move(s.spare.back());
                 s.spare.pop_back();
             }
         }
         if (!p) p = std::make_unique<Picture420>();
-        p->width = f->width;
-        p->height = f->height;
+        p->width = w;
+        p->height = h;
         const int64_t ts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
         p->pts = ts == AV_NOPTS_VALUE ? 0 : static_cast<double>(ts) * s.time_base;
-        if (rgb) {
-            p->y.clear();
-            p->u.clear();
-            p->v.clear();
-            p->rgb_pitch = f->width * 4;
-            p->rgb.resize(static_cast<std::size_t>(p->rgb_pitch) * f->height);
-            s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
-                                         f->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (w == f->width && h == f->height && f->format == AV_PIX_FMT_YUV420P &&
+            f->linesize[1] == f->linesize[2]) {
+            // Shown at its own size: the decoder's picture itself, held rather than copied.
+            AVFrame* ref = av_frame_clone(f);
+            if (!ref) {
+                failure = "out of memory";
+                return false;
+            }
+            p->held = std::shared_ptr<void>(ref, [](void* r) {
+                AVFrame* frame = static_cast<AVFrame*>(r);
+                av_frame_free(&frame);
+            });
+            p->storage.clear();
+            p->y = ref->data[0];
+            p->u = ref->data[1];
+            p->v = ref->data[2];
+            p->y_pitch = ref->linesize[0];
+            p->uv_pitch = ref->linesize[1];
+        } else {
+            p->held.reset();
+            const int y_pitch = w, uv_pitch = (w + 1) / 2, ch = (h + 1) / 2;
+            const std::size_t y_size = static_cast<std::size_t>(y_pitch) * h;
+            const std::size_t uv_size = static_cast<std::size_t>(uv_pitch) * ch;
+            p->storage.resize(y_size + 2 * uv_size);
+            uint8_t* dst[4] = {p->storage.data(), p->storage.data() + y_size, p->storage.data() + y_size + uv_size,
+                               nullptr};
+            int pitch[4] = {y_pitch, uv_pitch, uv_pitch, 0};
+            // Scaled as planes: a quarter of the chroma samples of RGB, on swscale's vector paths.
+            s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), w, h,
+                                         AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
             if (!s.sws) {
                 failure = "cannot convert the picture format";
                 return false;
             }
-            uint8_t* dst[4] = {p->rgb.data(), nullptr, nullptr, nullptr};
-            int pitch[4] = {p->rgb_pitch, 0, 0, 0};
             sws_scale(s.sws, f->data, f->linesize, 0, f->height, dst, pitch);
-            std::unique_lock lock(s.mutex);
-            // RGB pictures are four times the planes' size: fewer are held ahead.
-            s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxRgbPictures; });
-            if (s.stop) return false;
-            s.pictures.push_back(std::move(p));
-            return true;
+            p->y = dst[0];
+            p->u = dst[1];
+            p->v = dst[2];
+            p->y_pitch = y_pitch;
+            p->uv_pitch = uv_pitch;
         }
-        p->rgb.clear();
-        p->y_pitch = f->width;
-        p->uv_pitch = (f->width + 1) / 2;
-        const int ch = (f->height + 1) / 2;
-        p->y.resize(static_cast<std::size_t>(p->y_pitch) * f->height);
-        p->u.resize(static_cast<std::size_t>(p->uv_pitch) * ch);
-        p->v.resize(p->u.size());
-        uint8_t* dst[4] = {p->y.data(), p->u.data(), p->v.data(), nullptr};
-        int pitch[4] = {p->y_pitch, p->uv_pitch, p->uv_pitch, 0};
-        s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
-                                     f->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!s.sws) {
-            failure = "cannot convert the picture format";
-            return false;
-        }
-        sws_scale(s.sws, f->data, f->linesize, 0, f->height, dst, pitch);
         std::unique_lock lock(s.mutex);
         s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxPictures; });
         if (s.stop) return false;
@@ -283,6 +291,7 @@ std::unique_ptr<Picture420> FfmpegDecoder::picture_at(double t) {
         std::lock_guard lock(s_->mutex);
         while (!s_->pictures.empty() && s_->pictures.front()->pts <= t) {
             // A picture already late is passed over; its buffers are filled again.
+            if (due) due->held.reset();
             if (due && s_->spare.size() < 2) s_->spare.push_back(std::move(due));
             due = std::move(s_->pictures.front());
             s_->pictures.pop_front();
@@ -306,15 +315,32 @@ bool FfmpegDecoder::finished(double t) const {
     return s_->done && s_->pictures.empty() && t >= s_->last_pts + info_.frame_duration;
 }
 
-void FfmpegDecoder::want_rgb() {
+void FfmpegDecoder::show_at(int w, int h) {
     std::lock_guard lock(s_->mutex);
-    s_->rgb = true;
+    const bool valid = w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    s_->shown_w = valid ? w : 0;
+    s_->shown_h = valid ? h : 0;
+}
+
+void FfmpegDecoder::to_rgb(const Picture420& p, uint8_t* pixels, int pitch) {
+    if (p.width <= 0 || p.height <= 0 || !p.y || !p.u || !p.v) return;
+    // Same size in and out: swscale's unscaled vector conversion.
+    to_rgb_ = sws_getCachedContext(to_rgb_, p.width, p.height, AV_PIX_FMT_YUV420P, p.width, p.height, AV_PIX_FMT_BGRA,
+                                   SWS_POINT, nullptr, nullptr, nullptr);
+    if (!to_rgb_) return;
+    const uint8_t* src[4] = {p.y, p.u, p.v, nullptr};
+    const int src_pitch[4] = {p.y_pitch, p.uv_pitch, p.uv_pitch, 0};
+    uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
+    const int dst_pitch[4] = {pitch, 0, 0, 0};
+    sws_scale(to_rgb_, src, src_pitch, 0, p.height, dst, dst_pitch);
 }
 
 void FfmpegDecoder::recycle(std::unique_ptr<Picture420> picture) {
     std::lock_guard lock(s_->mutex);
+    if (!picture) return;
+    picture->held.reset();  // the decoder's picture goes back to its pool
     // A couple in hand is enough: the queue holds the rest.
-    if (picture && s_->spare.size() < 2) s_->spare.push_back(std::move(picture));
+    if (s_->spare.size() < 2) s_->spare.push_back(std::move(picture));
 }
 
 std::string FfmpegDecoder::error() const {

@@ -334,7 +334,7 @@ platform::Animation* Stage::add_animation(const platform::FadeSpec& spec, platfo
 }
 
 platform::VideoPlayer* Stage::add_video(const platform::VideoSpec& spec, platform::Action on_end) {
-    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_, layout_.content_dir + "/" + spec.file,
+    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_, video_size_, layout_.content_dir + "/" + spec.file,
                                                sound_, log_));
     return videos_.back().get();
 }
@@ -553,8 +553,9 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
     const Texture background = playing || n.background_file.empty()
                                    ? Texture{}
                                    : seen(art_for(n.background, art, n.background_file, bw, bh, ArtKind::Background));
-    if (!(background.opaque && screen.x == 0 && screen.y == 0 && screen.scale == 1 && background.w >= bw &&
-          background.h >= bh))
+    // A playing video paints the region whole itself, its bars included.
+    if (!playing && !(background.opaque && screen.x == 0 && screen.y == 0 && screen.scale == 1 &&
+                      background.w >= bw && background.h >= bh))
         fill_region(r, box);
     draw_fitted(r, background, bw, on_screen(whole, Look{}), 1);
 
@@ -580,14 +581,7 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         }
     }
 
-    if (playing) {
-        const PixelRect dst = on_screen(whole, Look{});
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 8, 9, 12, 255);
-        const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
-        SDL_RenderFillRectF(r, &f);
-        const_cast<SVideo*>(playing)->draw(r, dst, 1);
-    }
+    if (playing) const_cast<SVideo*>(playing)->draw(r, on_screen(whole, Look{}), 1);
 
     for (SButton* b : n.buttons) {
         // The continue control is the whole panel: it has no look of its own.
@@ -678,15 +672,15 @@ std::uint64_t now_ns() {
 }
 }  // namespace
 
-SVideo::~SVideo() {
-    release();
-    if (texture_) SDL_DestroyTexture(texture_);
-}
+SVideo::~SVideo() { release(); }
 
 void SVideo::release() {
     if (sound_ && decoder_) sound_->detach(decoder_.get());
+    pending_.reset();  // may hold one of the decoder's own pictures
     decoder_.reset();
-    pending_.reset();
+    // Up to a screen's worth of pixels, useless once the video is over.
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
 }
 
 void SVideo::play() {
@@ -700,9 +694,9 @@ void SVideo::play() {
         reported_ = true;
         return;
     }
-    // Converted to RGB by the decoder: scaling RGB is the software renderer's plain path, and
-    // spares it a YUV surface of its own at the screen's size.
-    decoder_->want_rgb();
+    // At the size the last video was shown at, so the first pictures are already the right
+    // size; drawing corrects it when the window has changed since.
+    if (shown_.w > 0) decoder_->show_at(shown_.w, shown_.h);
     if (sound_) sound_->attach(decoder_.get());
     started_ns_ = now_ns();
 }
@@ -736,27 +730,52 @@ void SVideo::advance() {
 }
 
 void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
+    // Fitted, keeping the video's aspect ratio. The decoder scales its pictures to that size, so
+    // that drawing one is a plain copy.
+    const SDL_Rect area = snap(box.x, box.y, box.w, box.h);
+    SDL_Rect dst = area;
+    if (decoder_) {
+        const auto& info = decoder_->info();
+        const float vw = static_cast<float>(info.width), vh = static_cast<float>(info.height);
+        const float k = std::min(box.w / vw, box.h / vh);
+        dst = snap(box.x + (box.w - vw * k) / 2, box.y + (box.h - vh * k) / 2, vw * k, vh * k);
+        if (dst.w != shown_.w || dst.h != shown_.h) {
+            shown_.w = dst.w;
+            shown_.h = dst.h;
+            decoder_->show_at(dst.w, dst.h);
+        }
+    }
     if (pending_) {
-        const bool rgb = !pending_->rgb.empty();
-        if (!texture_ || tex_w_ != pending_->width || tex_h_ != pending_->height || tex_rgb_ != rgb) {
+        if (!texture_ || tex_w_ != pending_->width || tex_h_ != pending_->height) {
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(r, rgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_IYUV,
-                                         SDL_TEXTUREACCESS_STREAMING, pending_->width, pending_->height);
+            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pending_->width,
+                                         pending_->height);
             tex_w_ = pending_->width;
             tex_h_ = pending_->height;
-            tex_rgb_ = rgb;
         }
-        if (texture_ && rgb) SDL_UpdateTexture(texture_, nullptr, pending_->rgb.data(), pending_->rgb_pitch);
-        else if (texture_)
-            SDL_UpdateYUVTexture(texture_, nullptr, pending_->y.data(), pending_->y_pitch, pending_->u.data(),
-                                 pending_->uv_pitch, pending_->v.data(), pending_->uv_pitch);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture_ && decoder_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+            decoder_->to_rgb(*pending_, static_cast<std::uint8_t*>(pixels), pitch);
+            SDL_UnlockTexture(texture_);
+        }
         if (decoder_) decoder_->recycle(std::move(pending_));
         pending_.reset();
     }
-    if (!texture_ || !playing_ || !decoder_) return;
-    // Fitted, keeping the video's aspect ratio.
-    const float k = std::min(box.w / tex_w_, box.h / tex_h_);
-    const SDL_Rect dst = snap(box.x + (box.w - tex_w_ * k) / 2, box.y + (box.h - tex_h_ * k) / 2, tex_w_ * k, tex_h_ * k);
+    // Dark where no picture covers the area: the bars beside a video of another shape, or all
+    // of it before the first picture.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 8, 9, 12, 255);
+    const bool shown = texture_ && playing_ && decoder_;
+    if (!shown) dst = {area.x, area.y, 0, 0};
+    const SDL_Rect bars[] = {{area.x, area.y, area.w, dst.y - area.y},
+                             {area.x, dst.y + dst.h, area.w, area.y + area.h - dst.y - dst.h},
+                             {area.x, dst.y, dst.x - area.x, dst.h},
+                             {dst.x + dst.w, dst.y, area.x + area.w - dst.x - dst.w, dst.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
+    if (!shown) return;
+    // A picture of another size (made before the decoder heard of this one) is stretched.
     blit(r, texture_, true, nullptr, dst, opacity);
 }
 
