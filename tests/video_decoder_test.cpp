@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -98,31 +99,33 @@ TEST(VideoDecoder, MissingOrDamagedFilesAreRefusedWithAReason) {
     EXPECT_TRUE(platform::ffmpeg::probe(good, &error)) << error;
 }
 
-// Pictures come at the size the player shows them, whether that is the file's own (held, not
-// copied) or another (scaled), and convert to RGB at that size. testsrc's top-left is white-ish
-// and its picture is never one flat colour.
-TEST(VideoDecoder, PicturesComeAtTheSizeShownAndConvertToRgb) {
+// A picture converts to RGB at its own size (held, not copied) and at any other (scaled);
+// testsrc's picture is never one flat colour.
+TEST(VideoDecoder, PicturesConvertToRgbAtTheSizeShown) {
     TempDir dir;
     const std::string path = make_clip(dir, false);
     ASSERT_FALSE(path.empty());
-    for (const auto& [w, h] : {std::pair{0, 0}, std::pair{160, 120}, std::pair{33, 25}}) {
-        auto video = VideoDecoder::open(path, false, nullptr);
-        ASSERT_TRUE(video);
-        video->show_at(w, h);
-        const int want_w = w ? w : 64, want_h = h ? h : 48;
-        std::unique_ptr<platform::ffmpeg::Picture420> p;
-        for (int wait = 0; !p && wait < 2000; ++wait) {
-            p = video->picture_at(0);
-            if (!p) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(p) << w << "x" << h;
-        EXPECT_EQ(p->width, want_w);
-        EXPECT_EQ(p->height, want_h);
-        std::vector<uint32_t> rgb(static_cast<std::size_t>(want_w) * want_h, 0);
-        video->to_rgb(*p, reinterpret_cast<uint8_t*>(rgb.data()), want_w * 4);
-        std::set<uint32_t> colours;
-        for (uint32_t px : rgb) colours.insert(px & 0xffffff);
-        EXPECT_GT(colours.size(), 4u) << w << "x" << h;
-        video->recycle(std::move(p));
+    auto video = VideoDecoder::open(path, false, nullptr);
+    ASSERT_TRUE(video);
+    std::unique_ptr<platform::ffmpeg::Picture420> p;
+    for (int wait = 0; !p && wait < 2000; ++wait) {
+        p = video->picture_at(0);
+        if (!p) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    ASSERT_TRUE(p);
+    for (const auto& [w, h] : {std::pair{64, 48}, std::pair{160, 120}, std::pair{33, 25}}) {
+        const int pitch = w * 4 + 12;  // a texture's rows can be longer than its pixels
+        std::vector<uint8_t> rgb(static_cast<std::size_t>(pitch) * h, 0);
+        video->to_rgb(*p, rgb.data(), pitch, w, h);
+        std::set<uint32_t> colours;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t px = 0;
+                std::memcpy(&px, &rgb[static_cast<std::size_t>(y) * pitch + x * 4], 4);
+                colours.insert(px & 0xffffff);
+            }
+        EXPECT_GT(colours.size(), 4u) << w << "x" << h;
+        EXPECT_EQ(rgb[static_cast<std::size_t>(h - 1) * pitch + w * 4], 0) << "past the row's pixels";
+    }
+    video->recycle(std::move(p));
 }

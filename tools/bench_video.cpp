@@ -1,5 +1,5 @@
-// Plays one video the way the game's video screen does (the decoder thread scaling pictures to
-// the window's size, pictures taken at their time, converted into a locked streaming texture and
+// Plays one video the way the game's video screen does (pictures decoded off the main thread and
+// taken at their time, scaled and converted into a locked streaming texture of the window's size,
 // copied to the window on SDL's software renderer, offscreen, checked 60 times a second) and
 // reports, as one JSON line: the CPU time the process spent per second of video, and how late
 // pictures reached the screen.
@@ -62,10 +62,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& info = video->info();
-    // Fitted into the window as the game fits it (the window has the video's shape here).
-    if (draw) video->show_at(win_w, win_h);
+    // The window has the video's shape here: fitted, the picture fills it.
     SDL_Texture* texture = nullptr;
-    int tex_w = 0, tex_h = 0;
+    if (draw) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, win_w, win_h);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
     std::vector<double> late;
     std::vector<int16_t> sound(4096);
     const double start = now_s();
@@ -77,18 +79,10 @@ int main(int argc, char** argv) {
             late.push_back(t - p->pts);
             last_pts = p->pts;
             if (draw) {
-                if (!texture || tex_w != p->width || tex_h != p->height) {
-                    if (texture) SDL_DestroyTexture(texture);
-                    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                p->width, p->height);
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-                    tex_w = p->width;
-                    tex_h = p->height;
-                }
                 void* pixels = nullptr;
                 int pitch = 0;
                 if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-                    video->to_rgb(*p, static_cast<uint8_t*>(pixels), pitch);
+                    video->to_rgb(*p, static_cast<uint8_t*>(pixels), pitch, win_w, win_h);
                     SDL_UnlockTexture(texture);
                 }
                 SDL_RenderCopy(renderer, texture, nullptr, nullptr);

@@ -20,8 +20,8 @@ namespace platform::ffmpeg {
 
 namespace {
 
-// An eighth of a second ahead at 24 fps: at the shown size a picture can be a full screen's
-// planes, and the decoder makes one in a few milliseconds.
+// An eighth of a second ahead at 24 fps: each picture held keeps one of the decoder's own
+// from going back to its pool, and the decoder makes one in a few milliseconds.
 constexpr std::size_t kMaxPictures = 3;
 constexpr std::size_t kMaxAudioValues = static_cast<std::size_t>(kAudioRate) * kAudioChannels * 2;  // 2 s
 
@@ -42,8 +42,7 @@ public:
     std::size_t read_audio(int16_t* out, std::size_t values) override;
     bool finished(double t) const override;
     std::string error() const override;
-    void show_at(int w, int h) override;
-    void to_rgb(const Picture420& picture, uint8_t* pixels, int pitch) override;
+    void to_rgb(const Picture420& picture, uint8_t* pixels, int pitch, int w, int h) override;
     void recycle(std::unique_ptr<Picture420> picture) override;
 
     struct State;
@@ -55,7 +54,10 @@ private:
     std::unique_ptr<State> s_;
     VideoInfo info_;
     std::thread thread_;
-    SwsContext* to_rgb_ = nullptr;  // the drawing thread's own
+    // The drawing thread's own.
+    SwsContext* scale_ = nullptr;
+    SwsContext* to_rgb_ = nullptr;
+    std::vector<uint8_t> scaled_;
 };
 
 struct FfmpegDecoder::State {
@@ -73,7 +75,6 @@ struct FfmpegDecoder::State {
     std::deque<std::unique_ptr<Picture420>> pictures;
     std::deque<int16_t> samples;
     double last_pts = -1;  // of the newest picture handed out
-    int shown_w = 0, shown_h = 0;  // the size pictures are scaled to (0: the file's own)
     std::vector<std::unique_ptr<Picture420>> spare;  // handed back, to be filled again
     bool done = false;     // the decoder reached the end (or an error)
     bool stop = false;
@@ -152,6 +153,7 @@ FfmpegDecoder::~FfmpegDecoder() {
         s_->space.notify_all();
     }
     if (thread_.joinable()) thread_.join();
+    sws_freeContext(scale_);
     sws_freeContext(to_rgb_);
 }
 
@@ -163,24 +165,21 @@ void FfmpegDecoder::run() {
 
     auto push_picture = [&](AVFrame* f) -> bool {
         std::unique_ptr<Picture420> p;
-        int w = 0, h = 0;
         {
             std::lock_guard lock(s.mutex);
-            w = s.shown_w > 0 ? s.shown_w : f->width;
-            h = s.shown_h > 0 ? s.shown_h : f->height;
             if (!s.spare.empty()) {
                 p = std::move(s.spare.back());
                 s.spare.pop_back();
             }
         }
         if (!p) p = std::make_unique<Picture420>();
+        const int w = f->width, h = f->height;
         p->width = w;
         p->height = h;
         const int64_t ts = f->best_effort_timestamp != AV_NOPTS_VALUE ? f->best_effort_timestamp : f->pts;
         p->pts = ts == AV_NOPTS_VALUE ? 0 : static_cast<double>(ts) * s.time_base;
-        if (w == f->width && h == f->height && f->format == AV_PIX_FMT_YUV420P &&
-            f->linesize[1] == f->linesize[2]) {
-            // Shown at its own size: the decoder's picture itself, held rather than copied.
+        if (f->format == AV_PIX_FMT_YUV420P && f->linesize[1] == f->linesize[2]) {
+            // The decoder's picture itself, held rather than copied: its pool keeps it.
             AVFrame* ref = av_frame_clone(f);
             if (!ref) {
                 failure = "out of memory";
@@ -205,14 +204,13 @@ void FfmpegDecoder::run() {
             uint8_t* dst[4] = {p->storage.data(), p->storage.data() + y_size, p->storage.data() + y_size + uv_size,
                                nullptr};
             int pitch[4] = {y_pitch, uv_pitch, uv_pitch, 0};
-            // Scaled as planes: a quarter of the chroma samples of RGB, on swscale's vector paths.
-            s.sws = sws_getCachedContext(s.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), w, h,
-                                         AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+            s.sws = sws_getCachedContext(s.sws, w, h, static_cast<AVPixelFormat>(f->format), w, h, AV_PIX_FMT_YUV420P,
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!s.sws) {
                 failure = "cannot convert the picture format";
                 return false;
             }
-            sws_scale(s.sws, f->data, f->linesize, 0, f->height, dst, pitch);
+            sws_scale(s.sws, f->data, f->linesize, 0, h, dst, pitch);
             p->y = dst[0];
             p->u = dst[1];
             p->v = dst[2];
@@ -315,24 +313,34 @@ bool FfmpegDecoder::finished(double t) const {
     return s_->done && s_->pictures.empty() && t >= s_->last_pts + info_.frame_duration;
 }
 
-void FfmpegDecoder::show_at(int w, int h) {
-    std::lock_guard lock(s_->mutex);
-    const bool valid = w > 0 && h > 0 && w <= 16384 && h <= 16384;
-    s_->shown_w = valid ? w : 0;
-    s_->shown_h = valid ? h : 0;
-}
-
-void FfmpegDecoder::to_rgb(const Picture420& p, uint8_t* pixels, int pitch) {
-    if (p.width <= 0 || p.height <= 0 || !p.y || !p.u || !p.v) return;
-    // Same size in and out: swscale's unscaled vector conversion.
-    to_rgb_ = sws_getCachedContext(to_rgb_, p.width, p.height, AV_PIX_FMT_YUV420P, p.width, p.height, AV_PIX_FMT_BGRA,
-                                   SWS_POINT, nullptr, nullptr, nullptr);
-    if (!to_rgb_) return;
+void FfmpegDecoder::to_rgb(const Picture420& p, uint8_t* pixels, int pitch, int w, int h) {
+    if (p.width <= 0 || p.height <= 0 || !p.y || !p.u || !p.v || w <= 0 || h <= 0) return;
     const uint8_t* src[4] = {p.y, p.u, p.v, nullptr};
-    const int src_pitch[4] = {p.y_pitch, p.uv_pitch, p.uv_pitch, 0};
+    int src_pitch[4] = {p.y_pitch, p.uv_pitch, p.uv_pitch, 0};
+    if (w != p.width || h != p.height) {
+        // Scaled as planes first, into one buffer kept for the next picture.
+        const int y_pitch = w, uv_pitch = (w + 1) / 2, ch = (h + 1) / 2;
+        const std::size_t y_size = static_cast<std::size_t>(y_pitch) * h;
+        const std::size_t uv_size = static_cast<std::size_t>(uv_pitch) * ch;
+        scaled_.resize(y_size + 2 * uv_size);
+        uint8_t* dst[4] = {scaled_.data(), scaled_.data() + y_size, scaled_.data() + y_size + uv_size, nullptr};
+        const int dst_pitch[4] = {y_pitch, uv_pitch, uv_pitch, 0};
+        scale_ = sws_getCachedContext(scale_, p.width, p.height, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_YUV420P,
+                                      SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scale_) return;
+        sws_scale(scale_, src, src_pitch, 0, p.height, dst, dst_pitch);
+        for (int i = 0; i < 3; ++i) {
+            src[i] = dst[i];
+            src_pitch[i] = dst_pitch[i];
+        }
+    }
+    // Same size in and out: swscale's unscaled vector conversion.
+    to_rgb_ = sws_getCachedContext(to_rgb_, w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_BGRA, SWS_POINT, nullptr,
+                                   nullptr, nullptr);
+    if (!to_rgb_) return;
     uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
     const int dst_pitch[4] = {pitch, 0, 0, 0};
-    sws_scale(to_rgb_, src, src_pitch, 0, p.height, dst, dst_pitch);
+    sws_scale(to_rgb_, src, src_pitch, 0, h, dst, dst_pitch);
 }
 
 void FfmpegDecoder::recycle(std::unique_ptr<Picture420> picture) {

@@ -1,5 +1,5 @@
 // Video files decoded with FFmpeg, off the main thread: a decoding thread fills a small bounded
-// queue of pictures (YUV 4:2:0 planes, scaled to the size the player shows them at) and, where the file has
+// queue of pictures (YUV 4:2:0 planes, the decoder's own, held rather than copied) and, where the file has
 // sound, a bounded buffer of interleaved 16-bit stereo samples at 48 kHz. The player asks for the
 // picture due at its clock and pulls sound for the audio device.
 #pragma once
@@ -18,8 +18,8 @@ struct Picture420 {
     const uint8_t* u = nullptr;
     const uint8_t* v = nullptr;
     int y_pitch = 0, uv_pitch = 0;
-    // Where the planes live: scaled here into storage of the picture's own, or, shown at the
-    // file's size, the decoder's own picture held (no copy) until this one is recycled.
+    // Where the planes live: the decoder's own picture, held (no copy) until this one is
+    // recycled, or storage of its own for a file whose pictures are not 4:2:0.
     std::vector<uint8_t> storage;
     std::shared_ptr<void> held;
 };
@@ -46,14 +46,11 @@ public:
     virtual std::unique_ptr<Picture420> picture_at(double t) = 0;
     // Interleaved stereo samples; returns how many values were written (0 when none are ready).
     virtual std::size_t read_audio(int16_t* out, std::size_t values) = 0;
-    // From the next picture on, pictures come scaled to w x h pixels (the file's own size while
-    // nothing is asked, or for a size of 0). Scaling the planes here, off the main thread, is
-    // cheaper than the renderer stretching RGB pictures, and it leaves the renderer a plain copy.
-    virtual void show_at(int w, int h) = 0;
-    // A picture as 32-bit pixels 0xXXRRGGBB (SDL's RGB888), written at its own size into
-    // `pixels` (`pitch` bytes a row): for a streaming texture locked by the one thread that
-    // draws.
-    virtual void to_rgb(const Picture420& picture, uint8_t* pixels, int pitch) = 0;
+    // A picture as 32-bit pixels 0xXXRRGGBB (SDL's RGB888), written at w x h into `pixels`
+    // (`pitch` bytes a row), scaled when that is not its own size: for a streaming texture
+    // locked by the one thread that draws. The planes are scaled first, then converted at the
+    // size shown, each on swscale's vector paths: cheaper than the renderer stretching RGB.
+    virtual void to_rgb(const Picture420& picture, uint8_t* pixels, int pitch, int w, int h) = 0;
     // A picture done with, whose buffers the decoder may fill again.
     virtual void recycle(std::unique_ptr<Picture420> picture) = 0;
     // Every picture has been handed out and the last one's time is over.

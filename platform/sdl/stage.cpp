@@ -334,7 +334,7 @@ platform::Animation* Stage::add_animation(const platform::FadeSpec& spec, platfo
 }
 
 platform::VideoPlayer* Stage::add_video(const platform::VideoSpec& spec, platform::Action on_end) {
-    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_, video_size_, layout_.content_dir + "/" + spec.file,
+    videos_.push_back(std::make_unique<SVideo>(spec, std::move(on_end), revision_, layout_.content_dir + "/" + spec.file,
                                                sound_, log_));
     return videos_.back().get();
 }
@@ -694,9 +694,6 @@ void SVideo::play() {
         reported_ = true;
         return;
     }
-    // At the size the last video was shown at, so the first pictures are already the right
-    // size; drawing corrects it when the window has changed since.
-    if (shown_.w > 0) decoder_->show_at(shown_.w, shown_.h);
     if (sound_) sound_->attach(decoder_.get());
     started_ns_ = now_ns();
 }
@@ -730,8 +727,8 @@ void SVideo::advance() {
 }
 
 void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
-    // Fitted, keeping the video's aspect ratio. The decoder scales its pictures to that size, so
-    // that drawing one is a plain copy.
+    // Fitted, keeping the video's aspect ratio, into a texture of the size shown: the picture is
+    // scaled and converted into it once, and drawing it is a plain copy.
     const SDL_Rect area = snap(box.x, box.y, box.w, box.h);
     SDL_Rect dst = area;
     if (decoder_) {
@@ -739,29 +736,23 @@ void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
         const float vw = static_cast<float>(info.width), vh = static_cast<float>(info.height);
         const float k = std::min(box.w / vw, box.h / vh);
         dst = snap(box.x + (box.w - vw * k) / 2, box.y + (box.h - vh * k) / 2, vw * k, vh * k);
-        if (dst.w != shown_.w || dst.h != shown_.h) {
-            shown_.w = dst.w;
-            shown_.h = dst.h;
-            decoder_->show_at(dst.w, dst.h);
-        }
     }
-    if (pending_) {
-        if (!texture_ || tex_w_ != pending_->width || tex_h_ != pending_->height) {
+    if (pending_ && dst.w > 0 && dst.h > 0) {
+        if (!texture_ || tex_w_ != dst.w || tex_h_ != dst.h) {
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pending_->width,
-                                         pending_->height);
-            tex_w_ = pending_->width;
-            tex_h_ = pending_->height;
+            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h);
+            tex_w_ = dst.w;
+            tex_h_ = dst.h;
         }
         void* pixels = nullptr;
         int pitch = 0;
         if (texture_ && decoder_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-            decoder_->to_rgb(*pending_, static_cast<std::uint8_t*>(pixels), pitch);
+            decoder_->to_rgb(*pending_, static_cast<std::uint8_t*>(pixels), pitch, dst.w, dst.h);
             SDL_UnlockTexture(texture_);
         }
-        if (decoder_) decoder_->recycle(std::move(pending_));
-        pending_.reset();
     }
+    if (pending_ && decoder_) decoder_->recycle(std::move(pending_));
+    pending_.reset();
     // Dark where no picture covers the area: the bars beside a video of another shape, or all
     // of it before the first picture.
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -774,9 +765,8 @@ void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
                              {dst.x + dst.w, dst.y, area.x + area.w - dst.x - dst.w, dst.h}};
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
-    if (!shown) return;
-    // A picture of another size (made before the decoder heard of this one) is stretched.
-    blit(r, texture_, true, nullptr, dst, opacity);
+    // A window resized since the last picture stretches it until the next.
+    if (shown) blit(r, texture_, true, nullptr, dst, opacity);
 }
 
 void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {

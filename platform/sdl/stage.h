@@ -144,15 +144,11 @@ private:
 // mixed over the music. The end of the video fires the scene's end binding. A missing or damaged
 // file shows nothing (logged once) and leaves the screen's close control to end it: the game
 // never hangs on the video screen.
-struct VideoSize {
-    int w = 0, h = 0;
-};
 class SVideo : public platform::VideoPlayer {
 public:
-    SVideo(const platform::VideoSpec& s, platform::Action end, Revision& r, VideoSize& shown, std::string path,
-           Sound* sound, platform::Log& log)
-        : spec(s), on_end_(std::move(end)), revision_(r), path_(std::move(path)), sound_(sound), log_(log),
-          shown_(shown) {}
+    SVideo(const platform::VideoSpec& s, platform::Action end, Revision& r, std::string path, Sound* sound,
+           platform::Log& log)
+        : spec(s), on_end_(std::move(end)), revision_(r), path_(std::move(path)), sound_(sound), log_(log) {}
     ~SVideo() override;
     void play() override;
     void stop() override;
@@ -178,8 +174,7 @@ private:
     std::unique_ptr<platform::ffmpeg::VideoDecoder> decoder_;
     std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet uploaded
     SDL_Texture* texture_ = nullptr;
-    int tex_w_ = 0, tex_h_ = 0;
-    VideoSize& shown_;  // the size pictures are asked for, shared by the stage's videos
+    int tex_w_ = 0, tex_h_ = 0;  // the size the pictures are shown at
     std::uint64_t started_ns_ = 0;
 };
 
@@ -309,7 +304,6 @@ private:
     std::vector<std::unique_ptr<SButton>> buttons_;
     std::vector<std::unique_ptr<ClipPlayer>> animations_;
     std::vector<std::unique_ptr<SVideo>> videos_;
-    VideoSize video_size_;
     std::unique_ptr<platform::AudioSource> music_;
     Sound* sound_ = nullptr;
     bool complete_ = false;
