@@ -111,22 +111,9 @@ int DesktopApp::run() {
     // would take only the first two.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
-    // The font lookup and the content are read beside the window's start, not after it: the
-    // first screen then waits only for the slower of the two.
-    auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
-    struct Read {
-        Problems problems;
-        std::optional<LoadedContent> content;
-    };
-    auto read = std::async(std::launch::async, [dir = options_.content_dir] {
-        Read r;
-        auto layout = load_layout(dir, r.problems);
-        auto words = load_words(dir, r.problems);
-        if (layout && words) check_content(*layout, *words, r.problems);
-        if (layout && words && r.problems.ok()) r.content = LoadedContent{std::move(*layout), std::move(*words)};
-        return r;
-    });
-
+    // The window opens while the process has a single thread: SDL's video start reads the X
+    // input method's compose table (half a megabyte) through stdio a character at a time, which
+    // glibc does without locking only then, and it costs about twice as much beside busy threads.
     sdl::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
@@ -142,6 +129,22 @@ int DesktopApp::run() {
                      "to play without one, run corvane --headless.\n";
         return 1;
     }
+
+    // The font lookup and the content are read beside the first frame (whose present mostly
+    // waits on the display), not after it: the first screen then waits only for the slower.
+    auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
+    struct Read {
+        Problems problems;
+        std::optional<LoadedContent> content;
+    };
+    auto read = std::async(std::launch::async, [dir = options_.content_dir] {
+        Read r;
+        auto layout = load_layout(dir, r.problems);
+        auto words = load_words(dir, r.problems);
+        if (layout && words) check_content(*layout, *words, r.problems);
+        if (layout && words && r.problems.ok()) r.content = LoadedContent{std::move(*layout), std::move(*words)};
+        return r;
+    });
 
     // The first frame: the loading screen, before the font or any content is at hand.
     loading_frame(0);
