@@ -86,6 +86,8 @@ DesktopApp::DesktopApp(DesktopOptions options)
 DesktopApp::~DesktopApp() {
     game_.reset();
     stage_.reset();
+    // Closed while SDL is still up (the window's end quits SDL).
+    sound_.reset();
 }
 
 void DesktopApp::report(const char* what) {
