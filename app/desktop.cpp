@@ -268,9 +268,13 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
         report("first_complete");
     }
 
-    // Software rendering has no vertical sync to wait on: keep to 60 frames a second.
+    // Software rendering has no vertical sync to wait on: keep to 60 frames a second, but show
+    // pictures being drawn as soon as they are all there rather than at the next tick.
     const std::uint64_t spent = steady_ns() - now;
-    if (spent < kFramePeriodNs) SDL_Delay(static_cast<Uint32>((kFramePeriodNs - spent) / 1'000'000));
+    if (spent < kFramePeriodNs) {
+        if (desktop_.art().busy()) desktop_.art().wait_for_pictures(std::chrono::nanoseconds(kFramePeriodNs - spent));
+        else SDL_Delay(static_cast<Uint32>((kFramePeriodNs - spent) / 1'000'000));
+    }
 }
 
 void DesktopApp::on_suspend(bool paused) {

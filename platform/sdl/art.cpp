@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace sdl {
 
@@ -130,13 +135,60 @@ bool all_opaque(SDL_Surface* s) {
 
 }  // namespace
 
+// The workers' side: pictures asked for wait in a queue, oldest first, and come back through
+// `done`; a worker that finds the queue empty sleeps until the next one is asked for.
+struct Art::Work {
+    std::string dir;
+    const ArtStore* store;
+    std::mutex mutex;
+    std::condition_variable queued;   // a picture was asked for, or the workers are to stop
+    std::condition_variable arrived;  // the queue has run dry and nothing is being drawn
+    std::deque<std::shared_ptr<Job>> queue;
+    std::vector<std::shared_ptr<Job>> done;
+    int drawing = 0;
+    bool stop = false;
+    std::atomic<std::uint64_t> frame{0};
+    std::vector<std::thread> threads;
+
+    bool idle() const { return queue.empty() && drawing == 0; }
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            queued.wait(lock, [this] { return stop || !queue.empty(); });
+            if (stop) return;
+            std::shared_ptr<Job> job = std::move(queue.front());
+            queue.pop_front();
+            // A picture nobody asked for since the frame before last belongs to a screen left
+            // behind: not worth drawing.
+            if (job->wanted + 2 >= frame) {
+                ++drawing;
+                lock.unlock();
+                job->pixels = produce_art(dir, job->file, job->by_height ? 0 : job->w, job->h, store,
+                                          job->kind == ArtKind::Background);
+                lock.lock();
+                job->drawn = true;
+                --drawing;
+            }
+            done.push_back(std::move(job));
+            if (idle()) arrived.notify_all();
+        }
+    }
+};
+
 Art::Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes,
          const ArtStore* store)
     : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes), store_(store) {}
 
 Art::~Art() {
-    for (auto& [key, p] : pending_)
-        if (p.surface.valid()) SDL_FreeSurface(p.surface.get().surface);
+    if (work_) {
+        {
+            std::lock_guard<std::mutex> lock(work_->mutex);
+            work_->stop = true;
+        }
+        work_->queued.notify_all();
+        for (auto& t : work_->threads) t.join();
+        for (auto& job : work_->done) SDL_FreeSurface(job->pixels.surface);
+    }
     for (auto& e : entries_) SDL_DestroyTexture(e.texture.texture);
 }
 
@@ -174,14 +226,33 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
     ArtPixels pixels;
     if (exists(file)) {
         if (background_) {
-            // Not drawn yet: start it (once) and show nothing of it this frame; collect() puts
+            // Not drawn yet: queue it (once) and show nothing of it this frame; collect() puts
             // it in the cache, where the next frame finds it.
-            auto [it, fresh] = pending_.try_emplace(key, Pending{{}, std::string(file), w, h, kind, by_height});
-            it->second.wanted = frame_;
-            if (fresh) {
-                waiting_.push_back(key);
-                start_waiting();
+            if (const auto it = pending_.find(key); it != pending_.end()) {
+                it->second->wanted = frame_;
+                return {};
             }
+            auto job = std::make_shared<Job>();
+            job->key = key;
+            job->file = std::string(file);
+            job->w = w;
+            job->h = h;
+            job->kind = kind;
+            job->by_height = by_height;
+            job->wanted = frame_;
+            pending_.emplace(key, job);
+            if (!work_) {
+                work_ = std::make_shared<Work>();
+                work_->dir = dir_;
+                work_->store = store_;
+                work_->frame = frame_;
+                for (int i = 0; i < kWorkers; ++i) work_->threads.emplace_back([w = work_.get()] { w->run(); });
+            }
+            {
+                std::lock_guard<std::mutex> lock(work_->mutex);
+                work_->queue.push_back(std::move(job));
+            }
+            work_->queued.notify_one();
             return {};
         } else {
             pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_, kind == ArtKind::Background);
@@ -190,40 +261,31 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
     return insert(key, file, pixels, w, h, kind, by_height);
 }
 
-void Art::start_waiting() {
-    while (running_ < kWorkers && !waiting_.empty()) {
-        const std::string key = waiting_.front();
-        waiting_.pop_front();
-        auto it = pending_.find(key);
-        if (it == pending_.end()) continue;
-        // A picture nobody asked for since the frame before last belongs to a screen left
-        // behind: not worth drawing.
-        if (it->second.wanted + 2 < frame_) {
-            pending_.erase(it);
-            continue;
-        }
-        it->second.surface = std::async(std::launch::async, &produce_art, dir_, it->second.file,
-                                        it->second.by_height ? 0 : it->second.w, it->second.h, store_,
-                                        it->second.kind == ArtKind::Background);
-        ++running_;
-    }
-}
-
 bool Art::collect() {
+    if (!work_) return false;
+    std::vector<std::shared_ptr<Job>> done;
+    {
+        std::lock_guard<std::mutex> lock(work_->mutex);
+        done.swap(work_->done);
+    }
     bool any = false;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        Pending& p = it->second;
-        if (!p.surface.valid() || p.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
-            continue;
-        }
-        insert(it->first, p.file, p.surface.get(), p.w, p.h, p.kind, p.by_height);
-        it = pending_.erase(it);
-        --running_;
+    for (auto& job : done) {
+        pending_.erase(job->key);
+        // Dropped unmade, left behind with its screen: asked for again, it is queued again.
+        if (!job->drawn) continue;
+        insert(job->key, job->file, job->pixels, job->w, job->h, job->kind, job->by_height);
         any = true;
     }
-    start_waiting();
     return any;
+}
+
+void Art::wait_for_pictures(std::chrono::nanoseconds most) {
+    if (!work_ || pending_.empty()) {
+        std::this_thread::sleep_for(most);
+        return;
+    }
+    std::unique_lock<std::mutex> lock(work_->mutex);
+    work_->arrived.wait_for(lock, most, [this] { return work_->idle(); });
 }
 
 Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
@@ -370,6 +432,7 @@ void Art::end_frame() {
         ++epoch_;
     }
     ++frame_;
+    if (work_) work_->frame = frame_;
 }
 
 }  // namespace sdl
