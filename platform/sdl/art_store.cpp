@@ -60,6 +60,22 @@ bool read_file(const std::string& path, std::string& out) {
     return !std::ferror(f.get());
 }
 
+// An ARGB surface whose pixels are not cleared first, as SDL clears a new surface's: that
+// touches every page of a full-screen picture on one thread (3 ms at 1920x1080, half the time
+// it takes to read it back), where unpacking the bands writes them all on several threads at
+// once. SDL_FreeSurface frees the pixels as its own.
+SDL_Surface* uncleared_surface(int w, int h) {
+    void* pixels = SDL_malloc(static_cast<std::size_t>(w) * h * 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~SDL_PREALLOC;
+    return s;
+}
+
 bool all_opaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
@@ -112,12 +128,8 @@ ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request)
     std::uint64_t total = 0;
     for (std::uint32_t b = 0; b < h.bands; ++b) total += h.band_bytes[b];
     if (total != bytes.size() - sizeof h) return {};
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = uncleared_surface(h.w, h.h);
     if (!s) return {};
-    if (s->pitch != h.w * 4) {
-        SDL_FreeSurface(s);
-        return {};
-    }
     // Each band is checked and unpacked on its own thread; zstd verifies each frame's checksum
     // as it unpacks it, so a flipped bit anywhere fails one of them.
     auto unpack = [&](std::uint32_t b, const char* packed) {
