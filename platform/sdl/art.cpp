@@ -164,7 +164,7 @@ struct Art::Work {
                 ++drawing;
                 lock.unlock();
                 job->pixels = produce_art(dir, job->file, job->by_height ? 0 : job->w, job->h, store,
-                                          job->kind == ArtKind::Background);
+                                          job->kind == ArtKind::Background, job->premade ? &job->target : nullptr);
                 lock.lock();
                 job->drawn = true;
                 --drawing;
@@ -177,7 +177,10 @@ struct Art::Work {
 
 Art::Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes,
          const ArtStore* store)
-    : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes), store_(store) {}
+    : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes), store_(store) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Art::~Art() {
     if (work_) {
@@ -188,6 +191,8 @@ Art::~Art() {
         work_->queued.notify_all();
         for (auto& t : work_->threads) t.join();
         for (auto& job : work_->done) SDL_FreeSurface(job->pixels.surface);
+        for (auto& [key, job] : pending_)
+            if (job->premade) SDL_DestroyTexture(job->premade);
     }
     for (auto& e : entries_) SDL_DestroyTexture(e.texture.texture);
 }
@@ -240,6 +245,7 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
             job->kind = kind;
             job->by_height = by_height;
             job->wanted = frame_;
+            premake(*job);
             pending_.emplace(key, job);
             if (!work_) {
                 work_ = std::make_shared<Work>();
@@ -271,9 +277,13 @@ bool Art::collect() {
     bool any = false;
     for (auto& job : done) {
         pending_.erase(job->key);
+        if (job->premade) SDL_UnlockTexture(job->premade);
         // Dropped unmade, left behind with its screen: asked for again, it is queued again.
-        if (!job->drawn) continue;
-        insert(job->key, job->file, job->pixels, job->w, job->h, job->kind, job->by_height);
+        if (!job->drawn) {
+            if (job->premade) SDL_DestroyTexture(job->premade);
+            continue;
+        }
+        insert(job->key, job->file, job->pixels, job->w, job->h, job->kind, job->by_height, job->premade);
         any = true;
     }
     return any;
@@ -288,8 +298,37 @@ void Art::wait_for_pictures(std::chrono::nanoseconds most) {
     work_->arrived.wait_for(lock, most, [this] { return work_->idle(); });
 }
 
+// A background on the software renderer that the store holds is unpacked straight into its
+// texture, made here at the size the entry's header gives: it then needs no buffer of its own,
+// and its arrival no copy on this thread. (A full-screen picture's fresh memory costs some 3 ms
+// to touch first, wherever that happens; this way it happens once, not twice.)
+void Art::premake(Job& job) {
+    if (!software_ || job.kind != ArtKind::Background || !store_) return;
+    const auto size = store_->opaque_size({job.file, 0, job.w, job.h, true});
+    if (!size) return;
+    const auto [w, h] = *size;
+    job.premade = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (job.premade && SDL_LockTexture(job.premade, nullptr, &pixels, &pitch) == 0 && pitch == w * 4) {
+        job.target = {pixels, w, h};
+        return;
+    }
+    if (job.premade) SDL_DestroyTexture(job.premade);
+    job.premade = nullptr;
+}
+
 Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                    bool by_height) {
+                    bool by_height, SDL_Texture* premade) {
+    if (premade && pixels.in_target) {
+        SDL_SetTextureBlendMode(premade, SDL_BLENDMODE_NONE);
+        Texture made;
+        made.texture = premade;
+        SDL_QueryTexture(premade, nullptr, nullptr, &made.w, &made.h);
+        made.opaque = true;
+        return keep(key, made, pixels.from_store);
+    }
+    if (premade) SDL_DestroyTexture(premade);
     bool is_placeholder = false;
     if (!pixels.surface) {
         if (reported_.insert(std::string(file)).second)
@@ -301,10 +340,14 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
         is_placeholder = true;
     }
     if (!pixels.surface) return {};
-    ++rasterised_;
-    if (pixels.from_store) ++restored_;
     Texture texture = upload(pixels, is_placeholder);
     if (!texture) return {};
+    return keep(key, texture, pixels.from_store);
+}
+
+Texture Art::keep(const std::string& key, Texture texture, bool from_store) {
+    ++rasterised_;
+    if (from_store) ++restored_;
     const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
     entries_.push_front(Entry{key, texture, bytes, frame_, {}});
     entries_.front().self = entries_.begin();

@@ -126,14 +126,22 @@ private:
         std::atomic<std::uint64_t> wanted{0};  // the last frame that asked for it
         bool drawn = false;                    // by a worker; else dropped unmade
         ArtPixels pixels;
+        SDL_Texture* premade = nullptr;  // its texture, locked, its pixels the target; or none
+        ArtTarget target;
     };
     struct Work;
     std::unordered_map<std::string, std::shared_ptr<Job>> pending_;  // by cache key
     std::shared_ptr<Work> work_;
     // Few at a time: each full-screen picture being drawn holds its own buffers.
     static constexpr int kWorkers = 2;
+    // `premade` (may be null) is the picture's own texture, which its pixels may be in already.
     Texture insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                   bool by_height);
+                   bool by_height, SDL_Texture* premade = nullptr);
+    // Puts a texture made for the key in the cache.
+    Texture keep(const std::string& key, Texture texture, bool from_store);
+    // A locked texture for a background the store holds, to be drawn straight into; or none.
+    void premake(Job& job);
+    bool software_ = false;  // the renderer is SDL's software one
 };
 
 }  // namespace sdl
