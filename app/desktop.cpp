@@ -268,6 +268,10 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
         report("first_complete");
     }
 
+    // The sound opens once the first screen's pictures have all arrived: its libraries loaded
+    // beside them cost the pictures' pages and the first frames a few milliseconds more.
+    if (game_ && !desktop_.art().busy()) sound_->open_in_background();
+
     // Software rendering has no vertical sync to wait on: keep to 60 frames a second, but show
     // pictures being drawn as soon as they are all there rather than at the next tick.
     const std::uint64_t spent = steady_ns() - now;

@@ -20,7 +20,11 @@ bool find(void* library, const char* name, F& out) {
 
 }  // namespace
 
-Sound::Sound(platform::Log& log) : log_(log) {
+Sound::Sound(platform::Log& log) : log_(log) {}
+
+void Sound::open_in_background() {
+    if (opening_) return;
+    opening_ = true;
     opener_ = std::thread([this] { open(); });
 }
 
@@ -64,11 +68,15 @@ void Sound::open() {
 }
 
 void Sound::wait_open() {
+    if (!opening_) {
+        opening_ = true;
+        open();
+    }
     if (opener_.joinable()) opener_.join();
 }
 
 Sound::~Sound() {
-    wait_open();
+    if (opener_.joinable()) opener_.join();
     if (!open_) return;
     mix_.SetPostMix(nullptr, nullptr);
     mix_.HaltMusic();
@@ -113,6 +121,7 @@ void Sound::attach(platform::ffmpeg::VideoDecoder* video) {
 }
 
 void Sound::detach(platform::ffmpeg::VideoDecoder* video) {
+    if (!opening_) return;
     wait_open();
     if (!open_) return;
     SDL_LockAudio();

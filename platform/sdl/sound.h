@@ -3,9 +3,9 @@
 // plays silently and says so once in the log; nothing else changes.
 //
 // SDL2_mixer and its codec libraries are loaded, and the device opened, on a thread of their
-// own while the first frames are drawn: linked into the game they would cost every start a few
-// milliseconds before main, and opening a real device can take tens of milliseconds. Music asked
-// for before the device is open starts once it is.
+// own once the game asks (open_in_background): linked into the game they would cost every start
+// a few milliseconds before main, and opening a real device can take tens of milliseconds. Music
+// asked for before the device is open starts once it is.
 #pragma once
 
 #include <SDL.h>
@@ -27,13 +27,14 @@ namespace sdl {
 
 class Sound {
 public:
-    // Starts opening the device; nothing here waits for it.
     explicit Sound(platform::Log& log);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    // Whether there is a device to play on (waits for the opening to end).
+    // Starts opening the device on its own thread (once); nothing here waits for it.
+    void open_in_background();
+    // Whether there is a device to play on (opens it first if need be, and waits for that).
     bool available();
     // Starts the file looping; a file that cannot be played is logged once.
     void play_music(const std::string& file);
@@ -59,12 +60,13 @@ private:
     };
 
     void open();  // on the opener thread
-    void wait_open();
+    void wait_open();  // opens the device here when nothing has opened it yet
     void start_music();  // with mutex_ held and the device open
     static void mix_video(void* self, Uint8* stream, int len);
 
     platform::Log& log_;
     std::thread opener_;
+    bool opening_ = false;  // the opening has begun (game thread only)
     std::mutex mutex_;  // the fields below, between the opener and the game's thread
     bool opened_ = false;  // the opening has ended, with or without a device
     bool open_ = false;
