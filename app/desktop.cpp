@@ -131,6 +131,7 @@ int DesktopApp::run() {
                      "to play without one, run corvane --headless.\n";
         return 1;
     }
+    report("window");
 
     // The font lookup and the content are read beside the first frame (whose present mostly
     // waits on the display), not after it: the first screen then waits only for the slower.
@@ -162,6 +163,7 @@ int DesktopApp::run() {
         return 2;
     }
     content_ = std::move(done.content);
+    report("content");
     ad_screen_.set_adverts(content_->layout.adverts);
     // An advert speaks the player's language, as the game holds it when the advert shows.
     ad_screen_.set_words([this](std::string_view id) {
@@ -194,6 +196,7 @@ void DesktopApp::load_scene(int index) {
     first_screen_reported_ = false;
     first_complete_reported_ = false;
     game_->Begin();
+    report("game");
 }
 
 void DesktopApp::loading_frame(float progress) {
