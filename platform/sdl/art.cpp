@@ -155,7 +155,11 @@ struct Art::Work {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             queued.wait(lock, [this] { return stop || !queue.empty(); });
-            if (stop) return;
+            if (stop) {
+                // What SDL keeps for this thread (the last error a picture raised) goes with it.
+                SDL_TLSCleanup();
+                return;
+            }
             std::shared_ptr<Job> job = std::move(queue.front());
             queue.pop_front();
             // A picture nobody asked for since the frame before last belongs to a screen left

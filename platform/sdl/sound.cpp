@@ -25,7 +25,12 @@ Sound::Sound(platform::Log& log) : log_(log) {}
 void Sound::open_in_background() {
     if (opening_) return;
     opening_ = true;
-    opener_ = std::thread([this] { open(); });
+    opener_ = std::thread([this] {
+        open();
+        // What SDL keeps for this thread (its error message) goes with it: not an SDL thread,
+        // it is not cleaned up otherwise.
+        SDL_TLSCleanup();
+    });
 }
 
 void Sound::open() {
