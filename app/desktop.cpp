@@ -86,6 +86,8 @@ DesktopApp::DesktopApp(DesktopOptions options)
 DesktopApp::~DesktopApp() {
     game_.reset();
     stage_.reset();
+    // Closed while SDL is still up (the window's end quits SDL).
+    sound_.reset();
 }
 
 void DesktopApp::report(const char* what) {
@@ -111,22 +113,9 @@ int DesktopApp::run() {
     // would take only the first two.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
-    // The font lookup and the content are read beside the window's start, not after it: the
-    // first screen then waits only for the slower of the two.
-    auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
-    struct Read {
-        Problems problems;
-        std::optional<LoadedContent> content;
-    };
-    auto read = std::async(std::launch::async, [dir = options_.content_dir] {
-        Read r;
-        auto layout = load_layout(dir, r.problems);
-        auto words = load_words(dir, r.problems);
-        if (layout && words) check_content(*layout, *words, r.problems);
-        if (layout && words && r.problems.ok()) r.content = LoadedContent{std::move(*layout), std::move(*words)};
-        return r;
-    });
-
+    // The window opens while the process has a single thread: SDL's video start reads the X
+    // input method's compose table (half a megabyte) through stdio a character at a time, which
+    // glibc does without locking only then, and it costs about twice as much beside busy threads.
     sdl::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
@@ -142,6 +131,23 @@ int DesktopApp::run() {
                      "to play without one, run corvane --headless.\n";
         return 1;
     }
+    report("window");
+
+    // The font lookup and the content are read beside the first frame (whose present mostly
+    // waits on the display), not after it: the first screen then waits only for the slower.
+    auto font = std::async(std::launch::async, sdl::Fonts::find_font_file);
+    struct Read {
+        Problems problems;
+        std::optional<LoadedContent> content;
+    };
+    auto read = std::async(std::launch::async, [dir = options_.content_dir] {
+        Read r;
+        auto layout = load_layout(dir, r.problems);
+        auto words = load_words(dir, r.problems);
+        if (layout && words) check_content(*layout, *words, r.problems);
+        if (layout && words && r.problems.ok()) r.content = LoadedContent{std::move(*layout), std::move(*words)};
+        return r;
+    });
 
     // The first frame: the loading screen, before the font or any content is at hand.
     loading_frame(0);
@@ -157,6 +163,7 @@ int DesktopApp::run() {
         return 2;
     }
     content_ = std::move(done.content);
+    report("content");
     ad_screen_.set_adverts(content_->layout.adverts);
     // An advert speaks the player's language, as the game holds it when the advert shows.
     ad_screen_.set_words([this](std::string_view id) {
@@ -189,6 +196,7 @@ void DesktopApp::load_scene(int index) {
     first_screen_reported_ = false;
     first_complete_reported_ = false;
     game_->Begin();
+    report("game");
 }
 
 void DesktopApp::loading_frame(float progress) {
@@ -263,9 +271,17 @@ void DesktopApp::frame(float seconds, const std::string& shot, std::string* shot
         report("first_complete");
     }
 
-    // Software rendering has no vertical sync to wait on: keep to 60 frames a second.
+    // The sound opens once the first screen's pictures have all arrived: its libraries loaded
+    // beside them cost the pictures' pages and the first frames a few milliseconds more.
+    if (game_ && !desktop_.art().busy()) sound_->open_in_background();
+
+    // Software rendering has no vertical sync to wait on: keep to 60 frames a second, but show
+    // pictures being drawn as soon as they are all there rather than at the next tick.
     const std::uint64_t spent = steady_ns() - now;
-    if (spent < kFramePeriodNs) SDL_Delay(static_cast<Uint32>((kFramePeriodNs - spent) / 1'000'000));
+    if (spent < kFramePeriodNs) {
+        if (desktop_.art().busy()) desktop_.art().wait_for_pictures(std::chrono::nanoseconds(kFramePeriodNs - spent));
+        else SDL_Delay(static_cast<Uint32>((kFramePeriodNs - spent) / 1'000'000));
+    }
 }
 
 void DesktopApp::on_suspend(bool paused) {

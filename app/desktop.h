@@ -104,7 +104,7 @@ private:
     platform::LinuxNetwork network_;
     sdl::AdvertScreen ad_screen_;
     platform::HouseAdService adverts_;
-    std::unique_ptr<sdl::Sound> sound_;  // opened after the first frame
+    std::unique_ptr<sdl::Sound> sound_;  // opened once the first screen is up
     std::unique_ptr<platform::FileStorage> storage_;
     std::unique_ptr<platform::SeededRandom> random_;
     std::unique_ptr<platform::Services> services_;

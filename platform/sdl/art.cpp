@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace sdl {
 
@@ -130,13 +135,69 @@ bool all_opaque(SDL_Surface* s) {
 
 }  // namespace
 
+// The workers' side: pictures asked for wait in a queue, oldest first, and come back through
+// `done`; a worker that finds the queue empty sleeps until the next one is asked for.
+struct Art::Work {
+    std::string dir;
+    const ArtStore* store;
+    std::mutex mutex;
+    std::condition_variable queued;   // a picture was asked for, or the workers are to stop
+    std::condition_variable arrived;  // the queue has run dry and nothing is being drawn
+    std::deque<std::shared_ptr<Job>> queue;
+    std::vector<std::shared_ptr<Job>> done;
+    int drawing = 0;
+    bool stop = false;
+    std::atomic<std::uint64_t> frame{0};
+    std::vector<std::thread> threads;
+
+    bool idle() const { return queue.empty() && drawing == 0; }
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            queued.wait(lock, [this] { return stop || !queue.empty(); });
+            if (stop) {
+                // What SDL keeps for this thread (the last error a picture raised) goes with it.
+                SDL_TLSCleanup();
+                return;
+            }
+            std::shared_ptr<Job> job = std::move(queue.front());
+            queue.pop_front();
+            // A picture nobody asked for since the frame before last belongs to a screen left
+            // behind: not worth drawing.
+            if (job->wanted + 2 >= frame) {
+                ++drawing;
+                lock.unlock();
+                job->pixels = produce_art(dir, job->file, job->by_height ? 0 : job->w, job->h, store,
+                                          job->kind == ArtKind::Background, job->premade ? &job->target : nullptr);
+                lock.lock();
+                job->drawn = true;
+                --drawing;
+            }
+            done.push_back(std::move(job));
+            if (idle()) arrived.notify_all();
+        }
+    }
+};
+
 Art::Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes,
          const ArtStore* store)
-    : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes), store_(store) {}
+    : renderer_(renderer), dir_(std::move(art_dir)), log_(log), budget_(budget_bytes), store_(store) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Art::~Art() {
-    for (auto& [key, p] : pending_)
-        if (p.surface.valid()) SDL_FreeSurface(p.surface.get().surface);
+    if (work_) {
+        {
+            std::lock_guard<std::mutex> lock(work_->mutex);
+            work_->stop = true;
+        }
+        work_->queued.notify_all();
+        for (auto& t : work_->threads) t.join();
+        for (auto& job : work_->done) SDL_FreeSurface(job->pixels.surface);
+        for (auto& [key, job] : pending_)
+            if (job->premade) SDL_DestroyTexture(job->premade);
+    }
     for (auto& e : entries_) SDL_DestroyTexture(e.texture.texture);
 }
 
@@ -174,14 +235,34 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
     ArtPixels pixels;
     if (exists(file)) {
         if (background_) {
-            // Not drawn yet: start it (once) and show nothing of it this frame; collect() puts
+            // Not drawn yet: queue it (once) and show nothing of it this frame; collect() puts
             // it in the cache, where the next frame finds it.
-            auto [it, fresh] = pending_.try_emplace(key, Pending{{}, std::string(file), w, h, kind, by_height});
-            it->second.wanted = frame_;
-            if (fresh) {
-                waiting_.push_back(key);
-                start_waiting();
+            if (const auto it = pending_.find(key); it != pending_.end()) {
+                it->second->wanted = frame_;
+                return {};
             }
+            auto job = std::make_shared<Job>();
+            job->key = key;
+            job->file = std::string(file);
+            job->w = w;
+            job->h = h;
+            job->kind = kind;
+            job->by_height = by_height;
+            job->wanted = frame_;
+            premake(*job);
+            pending_.emplace(key, job);
+            if (!work_) {
+                work_ = std::make_shared<Work>();
+                work_->dir = dir_;
+                work_->store = store_;
+                work_->frame = frame_;
+                for (int i = 0; i < kWorkers; ++i) work_->threads.emplace_back([w = work_.get()] { w->run(); });
+            }
+            {
+                std::lock_guard<std::mutex> lock(work_->mutex);
+                work_->queue.push_back(std::move(job));
+            }
+            work_->queued.notify_one();
             return {};
         } else {
             pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_, kind == ArtKind::Background);
@@ -190,44 +271,68 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
     return insert(key, file, pixels, w, h, kind, by_height);
 }
 
-void Art::start_waiting() {
-    while (running_ < kWorkers && !waiting_.empty()) {
-        const std::string key = waiting_.front();
-        waiting_.pop_front();
-        auto it = pending_.find(key);
-        if (it == pending_.end()) continue;
-        // A picture nobody asked for since the frame before last belongs to a screen left
-        // behind: not worth drawing.
-        if (it->second.wanted + 2 < frame_) {
-            pending_.erase(it);
-            continue;
-        }
-        it->second.surface = std::async(std::launch::async, &produce_art, dir_, it->second.file,
-                                        it->second.by_height ? 0 : it->second.w, it->second.h, store_,
-                                        it->second.kind == ArtKind::Background);
-        ++running_;
-    }
-}
-
 bool Art::collect() {
+    if (!work_) return false;
+    std::vector<std::shared_ptr<Job>> done;
+    {
+        std::lock_guard<std::mutex> lock(work_->mutex);
+        done.swap(work_->done);
+    }
     bool any = false;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        Pending& p = it->second;
-        if (!p.surface.valid() || p.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
+    for (auto& job : done) {
+        pending_.erase(job->key);
+        if (job->premade) SDL_UnlockTexture(job->premade);
+        // Dropped unmade, left behind with its screen: asked for again, it is queued again.
+        if (!job->drawn) {
+            if (job->premade) SDL_DestroyTexture(job->premade);
             continue;
         }
-        insert(it->first, p.file, p.surface.get(), p.w, p.h, p.kind, p.by_height);
-        it = pending_.erase(it);
-        --running_;
+        insert(job->key, job->file, job->pixels, job->w, job->h, job->kind, job->by_height, job->premade);
         any = true;
     }
-    start_waiting();
     return any;
 }
 
+void Art::wait_for_pictures(std::chrono::nanoseconds most) {
+    if (!work_ || pending_.empty()) {
+        std::this_thread::sleep_for(most);
+        return;
+    }
+    std::unique_lock<std::mutex> lock(work_->mutex);
+    work_->arrived.wait_for(lock, most, [this] { return work_->idle(); });
+}
+
+// A background on the software renderer that the store holds is unpacked straight into its
+// texture, made here at the size the entry's header gives: it then needs no buffer of its own,
+// and its arrival no copy on this thread. (A full-screen picture's fresh memory costs some 3 ms
+// to touch first, wherever that happens; this way it happens once, not twice.)
+void Art::premake(Job& job) {
+    if (!software_ || job.kind != ArtKind::Background || !store_) return;
+    const auto size = store_->opaque_size({job.file, 0, job.w, job.h, true});
+    if (!size) return;
+    const auto [w, h] = *size;
+    job.premade = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (job.premade && SDL_LockTexture(job.premade, nullptr, &pixels, &pitch) == 0 && pitch == w * 4) {
+        job.target = {pixels, w, h};
+        return;
+    }
+    if (job.premade) SDL_DestroyTexture(job.premade);
+    job.premade = nullptr;
+}
+
 Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                    bool by_height) {
+                    bool by_height, SDL_Texture* premade) {
+    if (premade && pixels.in_target) {
+        SDL_SetTextureBlendMode(premade, SDL_BLENDMODE_NONE);
+        Texture made;
+        made.texture = premade;
+        SDL_QueryTexture(premade, nullptr, nullptr, &made.w, &made.h);
+        made.opaque = true;
+        return keep(key, made, pixels.from_store);
+    }
+    if (premade) SDL_DestroyTexture(premade);
     bool is_placeholder = false;
     if (!pixels.surface) {
         if (reported_.insert(std::string(file)).second)
@@ -239,10 +344,14 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
         is_placeholder = true;
     }
     if (!pixels.surface) return {};
-    ++rasterised_;
-    if (pixels.from_store) ++restored_;
     Texture texture = upload(pixels, is_placeholder);
     if (!texture) return {};
+    return keep(key, texture, pixels.from_store);
+}
+
+Texture Art::keep(const std::string& key, Texture texture, bool from_store) {
+    ++rasterised_;
+    if (from_store) ++restored_;
     const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
     entries_.push_front(Entry{key, texture, bytes, frame_, {}});
     entries_.front().self = entries_.begin();
@@ -370,6 +479,7 @@ void Art::end_frame() {
         ++epoch_;
     }
     ++frame_;
+    if (work_) work_->frame = frame_;
 }
 
 }  // namespace sdl

@@ -11,9 +11,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
-#include <future>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +58,9 @@ public:
     bool collect();
     // Pictures still being drawn.
     bool busy() const { return !pending_.empty(); }
+    // Sleeps until every picture asked for so far has been drawn, or for `most`, whichever
+    // comes first: the frame that shows them need not wait for the next tick.
+    void wait_for_pictures(std::chrono::nanoseconds most);
     ~Art();
     Art(const Art&) = delete;
     Art& operator=(const Art&) = delete;
@@ -112,22 +117,31 @@ private:
     std::unordered_map<std::string, bool> exists_;
     std::unordered_set<std::string> reported_;
     bool background_ = false;
-    struct Pending {
-        std::future<ArtPixels> surface;  // invalid until started
-        std::string file;
+    // A picture being drawn in the background, and the queue the workers take them from.
+    struct Job {
+        std::string key, file;
         int w, h;
         ArtKind kind;
         bool by_height;
-        std::uint64_t wanted = 0;  // the last frame that asked for it
+        std::atomic<std::uint64_t> wanted{0};  // the last frame that asked for it
+        bool drawn = false;                    // by a worker; else dropped unmade
+        ArtPixels pixels;
+        SDL_Texture* premade = nullptr;  // its texture, locked, its pixels the target; or none
+        ArtTarget target;
     };
-    void start_waiting();
-    std::unordered_map<std::string, Pending> pending_;  // by cache key
-    std::list<std::string> waiting_;  // keys not started yet, oldest first
-    int running_ = 0;
+    struct Work;
+    std::unordered_map<std::string, std::shared_ptr<Job>> pending_;  // by cache key
+    std::shared_ptr<Work> work_;
     // Few at a time: each full-screen picture being drawn holds its own buffers.
     static constexpr int kWorkers = 2;
+    // `premade` (may be null) is the picture's own texture, which its pixels may be in already.
     Texture insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                   bool by_height);
+                   bool by_height, SDL_Texture* premade = nullptr);
+    // Puts a texture made for the key in the cache.
+    Texture keep(const std::string& key, Texture texture, bool from_store);
+    // A locked texture for a background the store holds, to be drawn straight into; or none.
+    void premake(Job& job);
+    bool software_ = false;  // the renderer is SDL's software one
 };
 
 }  // namespace sdl

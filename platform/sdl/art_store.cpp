@@ -60,6 +60,22 @@ bool read_file(const std::string& path, std::string& out) {
     return !std::ferror(f.get());
 }
 
+// An ARGB surface whose pixels are not cleared first, as SDL clears a new surface's: that
+// touches every page of a full-screen picture on one thread (3 ms at 1920x1080, half the time
+// it takes to read it back), where unpacking the bands writes them all on several threads at
+// once. SDL_FreeSurface frees the pixels as its own.
+SDL_Surface* uncleared_surface(int w, int h) {
+    void* pixels = SDL_malloc(static_cast<std::size_t>(w) * h * 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~SDL_PREALLOC;
+    return s;
+}
+
 bool all_opaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
@@ -90,45 +106,65 @@ std::string ArtStore::entry_name(const ArtRequest& r) {
     return name + (r.on_black ? "-on-black.art" : ".art");
 }
 
-ArtPixels ArtStore::load(const ArtRequest& request) const {
+ArtPixels ArtStore::load(const ArtRequest& request, const ArtTarget* into) const {
     if (!dir_.empty())
-        if (ArtPixels p = load_from(dir_, request); p.surface) return p;
+        if (ArtPixels p = load_from(dir_, request, into); p.surface || p.in_target) return p;
     for (const auto& d : baked_)
-        if (ArtPixels p = load_from(d, request); p.surface) return p;
+        if (ArtPixels p = load_from(d, request, into); p.surface || p.in_target) return p;
     return {};
 }
 
-ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request) const {
+namespace {
+
+// The header of an entry made for the request by this rasteriser, whole and sound; the
+// source's hash is the caller's to check.
+bool header_fits(const Header& h, const ArtRequest& request) {
+    return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.check == header_check(h) &&
+           h.rasteriser == rasteriser_version() && h.asked_w == request.w && h.asked_h == request.h &&
+           h.asked_on_black == (request.on_black ? 1u : 0u) && h.w > 0 && h.h > 0 && h.w <= kLargest &&
+           h.h <= kLargest && h.bands == static_cast<std::uint32_t>(bands_for(h.w, h.h));
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> ArtStore::opaque_size(const ArtRequest& request) const {
+    std::vector<const std::string*> dirs;
+    if (!dir_.empty()) dirs.push_back(&dir_);
+    for (const auto& d : baked_) dirs.push_back(&d);
+    for (const std::string* dir : dirs) {
+        std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen((*dir + "/" + entry_name(request)).c_str(), "rb"), &std::fclose);
+        Header h;
+        if (f && std::fread(&h, sizeof h, 1, f.get()) == 1 && header_fits(h, request))
+            return h.opaque ? std::optional(std::pair(h.w, h.h)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request, const ArtTarget* into) const {
     std::string bytes;
     if (!read_file(dir + "/" + entry_name(request), bytes) || bytes.size() < sizeof(Header)) return {};
     Header h;
     std::memcpy(&h, bytes.data(), sizeof h);
     // Stale (another source, size or rasteriser) or damaged: either way not this picture.
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.check != header_check(h) || h.source_hash != request.source_hash ||
-        h.rasteriser != rasteriser_version() || h.asked_w != request.w || h.asked_h != request.h || h.asked_on_black != (request.on_black ? 1u : 0u) || h.w <= 0 ||
-        h.h <= 0 || h.w > kLargest || h.h > kLargest)
-        return {};
-    if (h.bands != static_cast<std::uint32_t>(bands_for(h.w, h.h))) return {};
+    if (!header_fits(h, request) || h.source_hash != request.source_hash) return {};
     std::uint64_t total = 0;
     for (std::uint32_t b = 0; b < h.bands; ++b) total += h.band_bytes[b];
     if (total != bytes.size() - sizeof h) return {};
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, h.w, h.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return {};
-    if (s->pitch != h.w * 4) {
-        SDL_FreeSurface(s);
-        return {};
-    }
+    // Straight into the target when it is this picture's size; else into a surface of its own.
+    const bool to_target = into && into->pixels && into->w == h.w && into->h == h.h && h.opaque;
+    SDL_Surface* s = to_target ? nullptr : uncleared_surface(h.w, h.h);
+    if (!to_target && !s) return {};
+    char* const pixels = static_cast<char*>(to_target ? into->pixels : s->pixels);
+    const std::size_t pitch = static_cast<std::size_t>(h.w) * 4;
     // Each band is checked and unpacked on its own thread; zstd verifies each frame's checksum
     // as it unpacks it, so a flipped bit anywhere fails one of them.
     auto unpack = [&](std::uint32_t b, const char* packed) {
         const int row0 = band_row(static_cast<int>(b), static_cast<int>(h.bands), h.h);
         const int row1 = band_row(static_cast<int>(b) + 1, static_cast<int>(h.bands), h.h);
-        const std::size_t size = static_cast<std::size_t>(row1 - row0) * s->pitch;
+        const std::size_t size = static_cast<std::size_t>(row1 - row0) * pitch;
         if (hash_bytes(std::string_view(packed, h.band_bytes[b])) != h.band_check[b]) return false;
         if (ZSTD_getFrameContentSize(packed, h.band_bytes[b]) != size) return false;
-        const std::size_t got =
-            ZSTD_decompress(static_cast<char*>(s->pixels) + static_cast<std::size_t>(row0) * s->pitch, size, packed,
-                            h.band_bytes[b]);
+        const std::size_t got = ZSTD_decompress(pixels + static_cast<std::size_t>(row0) * pitch, size, packed, h.band_bytes[b]);
         return !ZSTD_isError(got) && got == size;
     };
     std::vector<std::future<bool>> others;
@@ -142,7 +178,7 @@ ArtPixels ArtStore::load_from(const std::string& dir, const ArtRequest& request)
         SDL_FreeSurface(s);
         return {};
     }
-    return {s, h.opaque != 0, true};
+    return {s, h.opaque != 0, true, to_target};
 }
 
 void ArtStore::save(const ArtRequest& request, const ArtPixels& pixels) const {
@@ -216,24 +252,24 @@ void lay_on_black(ArtPixels& p) {
 }
 
 ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
-                  bool on_black);
+                  bool on_black, const ArtTarget* into);
 
 }  // namespace
 
 ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
-                      bool on_black) {
-    return produce(art_dir, name, w, h, store, on_black);
+                      bool on_black, const ArtTarget* into) {
+    return produce(art_dir, name, w, h, store, on_black, into);
 }
 
 namespace {
 
 ArtPixels produce(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
-                  bool on_black) {
+                  bool on_black, const ArtTarget* into) {
     std::string source;
     if (!read_file(art_dir + "/" + name, source)) return {};
     const ArtRequest request{name, hash_bytes(source), w, h, on_black};
     if (store)
-        if (ArtPixels p = store->load(request); p.surface) return p;
+        if (ArtPixels p = store->load(request, into); p.surface || p.in_target) return p;
     // Not an SVG at all: nothing to draw, and SDL2_image keeps a few bytes of every file it
     // fails to parse.
     if (source.find("<svg") == std::string::npos) return {};
@@ -281,6 +317,13 @@ ArtPixels produce(const std::string& art_dir, const std::string& name, int w, in
     // Stored as shown, so that reading it back is the whole work.
     if (on_black) lay_on_black(p);
     if (store) store->save(request, p);
+    // Into the target when it fits, over whatever an entry that failed its checks left there.
+    if (into && into->pixels && into->w == s->w && into->h == s->h && p.opaque && s->pitch == s->w * 4) {
+        std::memcpy(into->pixels, s->pixels, static_cast<std::size_t>(s->pitch) * s->h);
+        SDL_FreeSurface(s);
+        p.surface = nullptr;
+        p.in_target = true;
+    }
     return p;
 }
 

@@ -17,8 +17,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sdl {
@@ -33,10 +35,20 @@ struct ArtRequest {
 };
 
 // A rasterised picture ready for a texture: ARGB8888, and whether it has no transparent pixel.
+// Drawn into an ArtTarget, it has no surface of its own.
 struct ArtPixels {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     bool from_store = false;  // read back from disk rather than rasterised
+    bool in_target = false;   // every pixel of it is in the target given
+};
+
+// Pixels of the caller's (a locked streaming texture's) that an opaque picture of exactly w x h
+// is drawn straight into, in the same order, rows w * 4 bytes apart: the picture then needs no
+// buffer of its own nor a copy into its texture. A picture of another size ignores it.
+struct ArtTarget {
+    void* pixels = nullptr;
+    int w = 0, h = 0;
 };
 
 class ArtStore {
@@ -45,8 +57,12 @@ public:
     // and written to `dir`. An empty `dir` reads and writes nothing there.
     explicit ArtStore(std::string dir, std::vector<std::string> baked = {});
 
-    // The entry for the request, or nothing when there is none or it is stale or damaged.
-    ArtPixels load(const ArtRequest& request) const;
+    // The entry for the request, or nothing when there is none or it is stale or damaged (a
+    // target may then have been written in part).
+    ArtPixels load(const ArtRequest& request, const ArtTarget* into = nullptr) const;
+    // The size of the opaque picture an entry holds for the request, from its header alone (the
+    // source is not read: load() still checks that the entry is this picture's), or nothing.
+    std::optional<std::pair<int, int>> opaque_size(const ArtRequest& request) const;
     // Best effort: a full disk or a read-only folder only means the next run rasterises again.
     void save(const ArtRequest& request, const ArtPixels& pixels) const;
 
@@ -57,7 +73,7 @@ public:
     const std::string& dir() const { return dir_; }
 
 private:
-    ArtPixels load_from(const std::string& dir, const ArtRequest& request) const;
+    ArtPixels load_from(const std::string& dir, const ArtRequest& request, const ArtTarget* into) const;
     std::string dir_;
     std::vector<std::string> baked_;
 };
@@ -68,8 +84,8 @@ std::uint64_t hash_bytes(std::string_view bytes);
 // Reads the source, then takes it from the store or rasterises it (and stores it): the whole
 // work of one picture, done on a worker thread. `store` may be null. Nothing when the source
 // cannot be read or drawn. A background (`on_black`) is laid on black, as it is always shown,
-// so that its soft edge costs no blending.
+// so that its soft edge costs no blending. An opaque picture of the target's size is drawn into it.
 ArtPixels produce_art(const std::string& art_dir, const std::string& name, int w, int h, const ArtStore* store,
-                      bool on_black = false);
+                      bool on_black = false, const ArtTarget* into = nullptr);
 
 }  // namespace sdl

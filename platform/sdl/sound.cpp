@@ -7,47 +7,118 @@
 
 namespace sdl {
 
-Sound::Sound(platform::Log& log) : log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(platform::ffmpeg::kAudioRate, AUDIO_S16SYS, platform::ffmpeg::kAudioChannels, 1024) != 0) {
-        log_.line(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
+namespace {
+
+// SDL2_mixer's name on Linux, found where the system's loader would find it.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+template <class F>
+bool find(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return out != nullptr;
+}
+
+}  // namespace
+
+Sound::Sound(platform::Log& log) : log_(log) {}
+
+void Sound::open_in_background() {
+    if (opening_) return;
+    opening_ = true;
+    opener_ = std::thread([this] {
+        open();
+        // What SDL keeps for this thread (its error message) goes with it: not an SDL thread,
+        // it is not cleaned up otherwise.
+        SDL_TLSCleanup();
+    });
+}
+
+void Sound::open() {
+    Mixer mix;
+    std::string failed;
+    // Left loaded once loaded: its codec libraries keep state of their own until the game ends.
+    void* library = SDL_LoadObject(kMixerLibrary);
+    if (!library) {
+        failed = std::string("sound: SDL2_mixer cannot be loaded (") + SDL_GetError() + "); the game plays silently";
+    } else if (!(find(library, "Mix_OpenAudio", mix.OpenAudio) && find(library, "Mix_CloseAudio", mix.CloseAudio) &&
+                 find(library, "Mix_QuerySpec", mix.QuerySpec) && find(library, "Mix_SetPostMix", mix.SetPostMix) &&
+                 find(library, "Mix_LoadMUS", mix.LoadMUS) && find(library, "Mix_FreeMusic", mix.FreeMusic) &&
+                 find(library, "Mix_PlayMusic", mix.PlayMusic) && find(library, "Mix_HaltMusic", mix.HaltMusic) &&
+                 find(library, "Mix_VolumeMusic", mix.VolumeMusic))) {
+        failed = std::string("sound: ") + kMixerLibrary + " is not the SDL2_mixer the game needs (" + SDL_GetError() +
+                 "); the game plays silently";
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+               mix.OpenAudio(platform::ffmpeg::kAudioRate, AUDIO_S16SYS, platform::ffmpeg::kAudioChannels, 1024) != 0) {
+        failed = std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently";
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    opened_ = true;
+    if (!failed.empty()) {
+        log_.line(failed);
         return;
     }
+    mix_ = mix;
     open_ = true;
     scratch_.resize(16384);  // the audio thread should not allocate
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix_.QuerySpec(&rate, &format, &channels);
     video_sound_ = rate == platform::ffmpeg::kAudioRate && format == AUDIO_S16SYS &&
                    channels == platform::ffmpeg::kAudioChannels;
     if (!video_sound_) log_.line("sound: the audio device differs from the videos' sound; videos play silently");
-    Mix_SetPostMix(&Sound::mix_video, this);
+    mix_.SetPostMix(&Sound::mix_video, this);
+    // What the game asked for meanwhile.
+    if (music_volume_ >= 0) mix_.VolumeMusic(static_cast<int>(std::lround(music_volume_ * MIX_MAX_VOLUME)));
+    if (!music_file_.empty()) start_music();
+}
+
+void Sound::wait_open() {
+    if (!opening_) {
+        opening_ = true;
+        open();
+    }
+    if (opener_.joinable()) opener_.join();
 }
 
 Sound::~Sound() {
+    if (opener_.joinable()) opener_.join();
     if (!open_) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
+    mix_.SetPostMix(nullptr, nullptr);
+    mix_.HaltMusic();
+    if (music_) mix_.FreeMusic(music_);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Sound::play_music(const std::string& file) {
-    if (!open_) return;
+bool Sound::available() {
+    wait_open();
+    return open_;
+}
+
+void Sound::start_music() {
     if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mix_.HaltMusic();
+        mix_.FreeMusic(music_);
     }
-    music_ = Mix_LoadMUS(file.c_str());
-    if (!music_ || Mix_PlayMusic(music_, -1) != 0) log_.line("sound: cannot play " + file + ": " + Mix_GetError());
+    music_ = mix_.LoadMUS(music_file_.c_str());
+    if (!music_ || mix_.PlayMusic(music_, -1) != 0)
+        log_.line("sound: cannot play " + music_file_ + ": " + SDL_GetError());
+}
+
+void Sound::play_music(const std::string& file) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    music_file_ = file;
+    if (open_) start_music();
 }
 
 void Sound::set_music_volume(float volume) {
-    if (open_) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    std::lock_guard<std::mutex> lock(mutex_);
+    music_volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) mix_.VolumeMusic(static_cast<int>(std::lround(music_volume_ * MIX_MAX_VOLUME)));
 }
 
 void Sound::attach(platform::ffmpeg::VideoDecoder* video) {
+    wait_open();
     if (!open_ || !video_sound_) return;
     SDL_LockAudio();
     video_ = video;
@@ -55,6 +126,8 @@ void Sound::attach(platform::ffmpeg::VideoDecoder* video) {
 }
 
 void Sound::detach(platform::ffmpeg::VideoDecoder* video) {
+    if (!opening_) return;
+    wait_open();
     if (!open_) return;
     SDL_LockAudio();
     if (video_ == video) video_ = nullptr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "platform/sdl/art_store.h"
@@ -159,6 +160,54 @@ TEST_F(ArtStoreTest, AStaleEntryIsNeverShownBakedOrNot) {
     // An entry of another picture under this one's name (copied over it) is stale too.
     fs::copy_file(entry(baked, 40, 40), entry(own, 40, 40), fs::copy_options::overwrite_existing);
     EXPECT_EQ(produce(store).middle, 0x0000ffu);
+}
+
+TEST_F(ArtStoreTest, AnOpaquePictureIsDrawnStraightIntoATargetOfItsOwnSizeAndOnlyWhole) {
+    const sdl::ArtStore store((root_ / "cache").string());
+    auto fresh = [&] { return sdl::produce_art(art(), "seen/0.svg", 40, 40, &store, true); };
+    sdl::ArtPixels first = fresh();
+    ASSERT_NE(first.surface, nullptr);
+    const int w = first.surface->w, h = first.surface->h;
+    const std::string drawn(static_cast<const char*>(first.surface->pixels), static_cast<std::size_t>(w) * h * 4);
+    SDL_FreeSurface(first.surface);
+    // Its header tells its size; no entry tells none.
+    EXPECT_EQ(store.opaque_size({"seen/0.svg", 0, 40, 40, true}), std::optional(std::pair(w, h)));
+    EXPECT_EQ(store.opaque_size({"seen/0.svg", 0, 50, 50, true}), std::nullopt);
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool from_store;
+    };
+    const fs::path file = root_ / "cache" / sdl::ArtStore::entry_name({"seen/0.svg", 0, 40, 40, true});
+    const std::string good = read(file);
+    const Case cases[] = {
+        {"read back", [] {}, true},
+        // Unpacked in part before the flipped bit is found: drawn again, over all of it.
+        {"damaged", [&] { write(file, flip(good, good.size() - 1)); }, false},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        std::string target(drawn.size(), '\x5a');
+        const sdl::ArtTarget into{target.data(), w, h};
+        const sdl::ArtPixels p = sdl::produce_art(art(), "seen/0.svg", 40, 40, &store, true, &into);
+        EXPECT_TRUE(p.in_target) << c.what;
+        EXPECT_EQ(p.surface, nullptr) << c.what;
+        EXPECT_EQ(p.from_store, c.from_store) << c.what;
+        EXPECT_TRUE(target == drawn) << c.what;
+    }
+    // A target of another size is left alone.
+    std::string other(static_cast<std::size_t>(w + 1) * h * 4, '\x5a');
+    const sdl::ArtTarget wrong{other.data(), w + 1, h};
+    const sdl::ArtPixels p = sdl::produce_art(art(), "seen/0.svg", 40, 40, &store, true, &wrong);
+    EXPECT_FALSE(p.in_target);
+    ASSERT_NE(p.surface, nullptr);
+    EXPECT_EQ(other, std::string(other.size(), '\x5a'));
+    SDL_FreeSurface(p.surface);
+    // A picture with transparent pixels tells no size: it is never drawn into a target.
+    write_source("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><circle cx='50' cy='50' r='40' fill='red'/></svg>");
+    SDL_FreeSurface(sdl::produce_art(art(), "seen/0.svg", 40, 40, &store).surface);
+    EXPECT_EQ(store.opaque_size({"seen/0.svg", 0, 40, 40, false}), std::nullopt);
 }
 
 TEST_F(ArtStoreTest, AMissingOrUndrawableSourceGivesNothingAndAFolderThatCannotBeWrittenOnlyCostsTime) {
