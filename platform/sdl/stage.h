@@ -171,7 +171,7 @@ private:
     platform::Log& log_;
     bool playing_ = false;
     bool reported_ = false;
-    std::unique_ptr<platform::ffmpeg::VideoDecoder> decoder_;
+    platform::ffmpeg::DecoderPtr decoder_;
     std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet uploaded
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;
