@@ -187,7 +187,7 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
             pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_, kind == ArtKind::Background);
         }
     }
-    return insert(key, file, pixels, w, h, kind, by_height);
+    return insert(key, file, pixels, w, h, kind, by_height, frame_);
 }
 
 void Art::start_waiting() {
@@ -217,7 +217,9 @@ bool Art::collect() {
             ++it;
             continue;
         }
-        insert(it->first, p.file, p.surface.get(), p.w, p.h, p.kind, p.by_height);
+        // Marked as last wanted when it was asked for: arriving for a screen left behind, it
+        // is not held as if on view.
+        insert(it->first, p.file, p.surface.get(), p.w, p.h, p.kind, p.by_height, p.wanted);
         it = pending_.erase(it);
         --running_;
         any = true;
@@ -227,7 +229,7 @@ bool Art::collect() {
 }
 
 Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                    bool by_height) {
+                    bool by_height, std::uint64_t used) {
     bool is_placeholder = false;
     if (!pixels.surface) {
         if (reported_.insert(std::string(file)).second)
@@ -244,7 +246,7 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
     Texture texture = upload(pixels, is_placeholder);
     if (!texture) return {};
     const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
-    entries_.push_front(Entry{key, texture, bytes, frame_, {}});
+    entries_.push_front(Entry{key, texture, bytes, used, {}});
     entries_.front().self = entries_.begin();
     entries_.front().texture.entry = &entries_.front();
     texture.entry = &entries_.front();
@@ -358,10 +360,9 @@ void Art::touch(const Texture& t) {
 }
 
 void Art::end_frame() {
-    // Never evict what the last drawn frame showed (frames that changed nothing draw nothing):
-    // the screen in view stays whole however large it is.
-    const std::uint64_t newest = entries_.empty() ? frame_ : entries_.front().used;
-    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != newest) {
+    // Never evict what the last drawn frame showed: the screen in view stays whole however
+    // large it is. A drawn frame that showed no picture at all (a video) keeps none.
+    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != drawn_) {
         auto& e = entries_.back();
         SDL_DestroyTexture(e.texture.texture);
         bytes_ -= e.bytes;

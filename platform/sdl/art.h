@@ -74,7 +74,10 @@ public:
 
     // Anything handed out earlier may be gone once this changes.
     std::uint64_t epoch() const { return epoch_; }
-    // Ends a frame: evicts the least recently used pictures beyond the budget.
+    // The frame is being drawn: what it shows is what stays, whatever the budget.
+    void drawing() { drawn_ = frame_; }
+    // Ends a frame: evicts the least recently used pictures beyond the budget, except those the
+    // last drawn frame showed (frames that change nothing draw nothing).
     void end_frame();
     std::size_t bytes() const { return bytes_; }
     int rasterised() const { return rasterised_; }  // pictures drawn from files or placeholders so far
@@ -105,6 +108,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1, epoch_ = 0;
+    std::uint64_t drawn_ = 0;  // the last frame that was drawn
     int rasterised_ = 0, restored_ = 0;
     const ArtStore* store_;
     std::list<Entry> entries_;  // most recently used first
@@ -127,7 +131,7 @@ private:
     // Few at a time: each full-screen picture being drawn holds its own buffers.
     static constexpr int kWorkers = 2;
     Texture insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                   bool by_height);
+                   bool by_height, std::uint64_t used);
 };
 
 }  // namespace sdl

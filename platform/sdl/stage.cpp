@@ -402,6 +402,7 @@ void ScreenNode::release_composed() {
 }
 
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    art.drawing();
     complete_ = true;
     ScreenNode* n = in_view();
     // What was made for the screen just left is let go: only the one in view keeps any.
@@ -761,6 +762,7 @@ void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
 }
 
 void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    art.drawing();
     if (!showing() || !current_) return;
     const float k = box.scale;
     const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};

@@ -201,6 +201,16 @@ TEST_F(StageTest, TheScreenInViewKeepsItsPicturesThroughFramesThatDrawNothing) {
     EXPECT_GT(art_->rasterised(), made);
 }
 
+TEST_F(StageTest, AFrameThatShowsNoPictureKeepsNoneBeyondTheBudget) {
+    // As while a video covers the screen: what the screen before it showed may go at once.
+    art_ = std::make_unique<sdl::Art>(renderer_, art_dir_.string(), log_, 1);
+    draw();
+    ASSERT_GT(art_->bytes(), 0u);
+    stage_->camera()->set_position({5000, 5000, 0});  // no screen there
+    draw();
+    EXPECT_EQ(art_->bytes(), 0u);
+}
+
 TEST_F(StageTest, TextIsMadeAgainOnlyWhenItOrItsSizeChanges) {
     auto* title = static_cast<sdl::SLabel*>(labels_[0]);
     draw();
