@@ -394,10 +394,14 @@ void ScreenNode::release_composed() {
     if (layer) SDL_DestroyTexture(layer);
     layer = nullptr;
     text_box.release_sliced();
-    for (SLabel* l : labels) l->plate.release_sliced();
+    for (SLabel* l : labels) {
+        l->plate.release_sliced();
+        l->cache.forget();
+    }
     for (SButton* b : buttons) {
         b->frame.release_sliced();
         b->frame_disabled.release_sliced();
+        b->caption.forget();
     }
 }
 

@@ -50,6 +50,11 @@ struct TextCache {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
     }
+    // Let go until it is drawn again, when it is made anew.
+    void forget() {
+        release();
+        px = 0;
+    }
 };
 
 // A picture handed out by Art, kept while the cache has not dropped it.
@@ -218,7 +223,9 @@ struct ScreenNode {
     SDL_Texture* layer = nullptr;
     Layer layer_key;
     bool layer_complete = false;
-    // Lets go of what is made only for the screen in view.
+    // Lets go of what is made only for the screen in view: its layer, its frames laid out at
+    // their size and its text (every screen's text kept would hold megabytes), all made again
+    // when it is drawn next.
     void release_composed();
     ~ScreenNode() {
         if (layer) SDL_DestroyTexture(layer);

@@ -1,6 +1,7 @@
 // The desktop stage drawn by the software renderer into a plain surface: where the region lands
 // in windows of any shape, which control a tap reaches, what disabled, pressed and missing art
-// look like, how a screen fades, and that text is made again only when it changes.
+// look like, how a screen fades, that text is made again only when it changes, and what a
+// screen left behind lets go of.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -209,6 +210,28 @@ TEST_F(StageTest, AFrameThatShowsNoPictureKeepsNoneBeyondTheBudget) {
     stage_->camera()->set_position({5000, 5000, 0});  // no screen there
     draw();
     EXPECT_EQ(art_->bytes(), 0u);
+}
+
+TEST_F(StageTest, AScreenLeftLetsGoOfItsTextAndShowsItTheSameOnReturn) {
+    auto* title = static_cast<sdl::SLabel*>(labels_[0]);
+    auto region = [this] {
+        std::vector<Uint32> px;
+        for (int y = 600; y < 680; ++y)
+            for (int x = 100; x < 700; ++x) px.push_back(pixel(x, y));
+        return px;
+    };
+    draw();
+    ASSERT_NE(title->cache.texture, nullptr);
+    ASSERT_NE(button("shut")->caption.texture, nullptr);
+    const auto shown = region();
+    stage_->camera()->set_position({0, -1000, 0});
+    draw();
+    EXPECT_EQ(title->cache.texture, nullptr);
+    EXPECT_EQ(button("shut")->caption.texture, nullptr);
+    stage_->camera()->set_position({0, 0, 0});
+    draw();
+    EXPECT_EQ(title->cache.renders, 2);
+    EXPECT_EQ(region(), shown);
 }
 
 TEST_F(StageTest, TextIsMadeAgainOnlyWhenItOrItsSizeChanges) {
