@@ -270,6 +270,24 @@ TEST_F(StageTest, LongTextShrinksToFitItsBoxAndKeepsItsLineBreaks) {
     EXPECT_GT(line->cache.h, 3 * 30);  // three lines
 }
 
+TEST_F(StageTest, FewFontSizesStayOpenAndAClosedOneDrawsTheSameAgain) {
+    auto pixels = [](SDL_Surface* s) {
+        std::vector<Uint32> px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+        SDL_FreeSurface(s);
+        return px;
+    };
+    const SDL_Color ink{244, 233, 208, 255};
+    const auto first = pixels(fonts_->render("Hello there", 40, 800, 200, sdl::Align::Left, ink));
+    // A long text in a small box shrinks through a size at every step.
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "a rather long line ";
+    SDL_FreeSurface(fonts_->render(text, 60, 300, 60, sdl::Align::Left, ink));
+    EXPECT_LE(fonts_->open_sizes(), sdl::Fonts::kOpenSizes);
+    EXPECT_EQ(pixels(fonts_->render("Hello there", 40, 800, 200, sdl::Align::Left, ink)), first);
+}
+
 TEST_F(StageTest, APressedButtonSinksAndStaysDownAMomentAfterItsRelease) {
     // The top edge of "shut" (900, 100 - 400 x 200) is frame at rest; pressed, the frame shrinks
     // and drops, and the background shows there.
