@@ -40,9 +40,10 @@ struct Texture {
 
 class Art {
 public:
-    // One background at 1920 x 1080 and a little: a picture left behind comes back from disk
-    // in milliseconds, and the screen in view is never evicted however large it is.
-    static constexpr std::size_t kDefaultBudget = 9u << 20;
+    // What the screen in view shows is never evicted however large it is; beside it, pictures
+    // left behind are kept up to this: portraits and small frames that the next screen may show
+    // again, not a background or a large frame, which come back from disk in milliseconds.
+    static constexpr std::size_t kDefaultBudget = 2u << 20;
 
     // `store` (may be null) keeps rasterised pictures between runs; it outlives the Art.
     Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget,
