@@ -15,6 +15,10 @@
 
 #include "platform/ffmpeg/video_decoder.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform::ffmpeg {
 
 namespace {
@@ -50,6 +54,11 @@ const VideoCodecs* acquire_locked(Module& m, std::string* error) {
         candidates.emplace_back(kModule);  // the loader's own search path
         std::string failure;
         for (const auto& path : candidates) {
+#if defined(__SANITIZE_ADDRESS__)
+            // A few of the codec libraries allocate as they load and never free it when they
+            // are unloaded: theirs, not the game's, for the leak checker of a sanitizer build.
+            __lsan::ScopedDisabler theirs;
+#endif
             void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!handle) {
                 failure = ::dlerror();
