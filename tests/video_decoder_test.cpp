@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
+#include <fstream>
 #include <thread>
 
 #include "platform/ffmpeg/video_decoder.h"
@@ -24,6 +26,23 @@ std::string make_clip(const TempDir& dir, bool with_sound) {
     cmd += "-c:v libvpx-vp9 -pix_fmt yuv420p -deadline realtime " + path;
     if (std::system(cmd.c_str()) != 0) return {};
     return path;
+}
+
+// Whether the decoding module is mapped into this process now.
+bool module_mapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libcorvane_ffmpeg.so") != std::string::npos) return true;
+    return false;
+}
+
+// A picture of the clip, waiting a little for the decoder.
+bool decodes(VideoDecoder& video) {
+    for (int wait = 0; wait < 2000; ++wait) {
+        if (video.picture_at(1e9)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 }  // namespace
@@ -128,4 +147,33 @@ TEST(VideoDecoder, PicturesConvertToRgbAtTheSizeShown) {
         EXPECT_EQ(rgb[static_cast<std::size_t>(h - 1) * pitch + w * 4], 0) << "past the row's pixels";
     }
     video->recycle(std::move(p));
+}
+
+// Between videos FFmpeg's libraries are let go, and the next video loads them again. Run in a
+// process of its own: a probe made earlier in this one would keep the module for good.
+TEST(VideoDecoder, TheModuleIsHeldOnlyWhileAVideoIsOpen) {
+    TempDir dir;
+    const std::string path = make_clip(dir, true);
+    ASSERT_FALSE(path.empty());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto fail = [](const char* why) {
+                std::fprintf(stderr, "%s\n", why);
+                std::exit(1);
+            };
+            for (int round = 0; round < 2; ++round) {
+                auto video = VideoDecoder::open(path, true, nullptr);
+                if (!video) fail("the clip does not open");
+                if (!decodes(*video)) fail(round ? "no picture after reload" : "no picture");
+                auto second = VideoDecoder::open(path, false, nullptr);
+                if (!second) fail("a second decoder does not open beside the first");
+                video.reset();
+                if (!module_mapped()) fail("the module went while a decoder was still open");
+                second.reset();
+                if (module_mapped()) fail("the module stays loaded with no decoder open");
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -33,11 +33,19 @@ struct VideoInfo {
 inline constexpr int kAudioRate = 48000;
 inline constexpr int kAudioChannels = 2;
 
+class VideoDecoder;
+
+// An open decoder holds the decoding module loaded; closing the last one unloads it.
+struct CloseDecoder {
+    void operator()(VideoDecoder* decoder) const;
+};
+using DecoderPtr = std::unique_ptr<VideoDecoder, CloseDecoder>;
+
 class VideoDecoder {
 public:
     // Nothing, with `error` saying why, when the file is missing, not a video, its codec cannot
     // be opened, or the decoding module cannot be loaded.
-    static std::unique_ptr<VideoDecoder> open(const std::string& path, bool with_audio, std::string* error);
+    static DecoderPtr open(const std::string& path, bool with_audio, std::string* error);
     virtual ~VideoDecoder() = default;
 
     virtual const VideoInfo& info() const = 0;
@@ -60,8 +68,9 @@ public:
 };
 
 // FFmpeg and the many codec libraries behind it live in a module of their own
-// (libcorvane_ffmpeg.so beside the executable), loaded the first time a video is opened or
-// checked: a start that shows no video never pays for loading them.
+// (libcorvane_ffmpeg.so beside the executable), loaded while a video is open or once the
+// content check probes one: a start that shows no video never pays for loading them, and
+// play between videos does not keep them.
 struct VideoCodecs {
     std::unique_ptr<VideoDecoder> (*open)(const std::string& path, bool with_audio, std::string* error);
     bool (*probe)(const std::string& path, std::string* error);

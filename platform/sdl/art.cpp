@@ -268,7 +268,7 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
             pixels = produce_art(dir_, std::string(file), by_height ? 0 : w, h, store_, kind == ArtKind::Background);
         }
     }
-    return insert(key, file, pixels, w, h, kind, by_height);
+    return insert(key, file, pixels, w, h, kind, by_height, frame_);
 }
 
 bool Art::collect() {
@@ -287,7 +287,8 @@ bool Art::collect() {
             if (job->premade) SDL_DestroyTexture(job->premade);
             continue;
         }
-        insert(job->key, job->file, job->pixels, job->w, job->h, job->kind, job->by_height, job->premade);
+        insert(job->key, job->file, job->pixels, job->w, job->h, job->kind, job->by_height, job->wanted.load(),
+               job->premade);
         any = true;
     }
     return any;
@@ -323,14 +324,14 @@ void Art::premake(Job& job) {
 }
 
 Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                    bool by_height, SDL_Texture* premade) {
+                    bool by_height, std::uint64_t used, SDL_Texture* premade) {
     if (premade && pixels.in_target) {
         SDL_SetTextureBlendMode(premade, SDL_BLENDMODE_NONE);
         Texture made;
         made.texture = premade;
         SDL_QueryTexture(premade, nullptr, nullptr, &made.w, &made.h);
         made.opaque = true;
-        return keep(key, made, pixels.from_store);
+        return keep(key, made, pixels.from_store, used);
     }
     if (premade) SDL_DestroyTexture(premade);
     bool is_placeholder = false;
@@ -346,14 +347,14 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
     if (!pixels.surface) return {};
     Texture texture = upload(pixels, is_placeholder);
     if (!texture) return {};
-    return keep(key, texture, pixels.from_store);
+    return keep(key, texture, pixels.from_store, used);
 }
 
-Texture Art::keep(const std::string& key, Texture texture, bool from_store) {
+Texture Art::keep(const std::string& key, Texture texture, bool from_store, std::uint64_t used) {
     ++rasterised_;
     if (from_store) ++restored_;
     const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
-    entries_.push_front(Entry{key, texture, bytes, frame_, {}});
+    entries_.push_front(Entry{key, texture, bytes, used, {}});
     entries_.front().self = entries_.begin();
     entries_.front().texture.entry = &entries_.front();
     texture.entry = &entries_.front();
@@ -467,10 +468,9 @@ void Art::touch(const Texture& t) {
 }
 
 void Art::end_frame() {
-    // Never evict what the last drawn frame showed (frames that changed nothing draw nothing):
-    // the screen in view stays whole however large it is.
-    const std::uint64_t newest = entries_.empty() ? frame_ : entries_.front().used;
-    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != newest) {
+    // Never evict what the last drawn frame showed: the screen in view stays whole however
+    // large it is. A drawn frame that showed no picture at all (a video) keeps none.
+    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != drawn_) {
         auto& e = entries_.back();
         SDL_DestroyTexture(e.texture.texture);
         bytes_ -= e.bytes;

@@ -42,9 +42,10 @@ struct Texture {
 
 class Art {
 public:
-    // One background at 1920 x 1080 and a little: a picture left behind comes back from disk
-    // in milliseconds, and the screen in view is never evicted however large it is.
-    static constexpr std::size_t kDefaultBudget = 9u << 20;
+    // What the screen in view shows is never evicted however large it is; beside it, pictures
+    // left behind are kept up to this: portraits and small frames that the next screen may show
+    // again, not a background or a large frame, which come back from disk in milliseconds.
+    static constexpr std::size_t kDefaultBudget = 2u << 20;
 
     // `store` (may be null) keeps rasterised pictures between runs; it outlives the Art.
     Art(SDL_Renderer* renderer, std::string art_dir, platform::Log& log, std::size_t budget_bytes = kDefaultBudget,
@@ -79,7 +80,10 @@ public:
 
     // Anything handed out earlier may be gone once this changes.
     std::uint64_t epoch() const { return epoch_; }
-    // Ends a frame: evicts the least recently used pictures beyond the budget.
+    // The frame is being drawn: what it shows is what stays, whatever the budget.
+    void drawing() { drawn_ = frame_; }
+    // Ends a frame: evicts the least recently used pictures beyond the budget, except those the
+    // last drawn frame showed (frames that change nothing draw nothing).
     void end_frame();
     std::size_t bytes() const { return bytes_; }
     int rasterised() const { return rasterised_; }  // pictures drawn from files or placeholders so far
@@ -110,6 +114,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1, epoch_ = 0;
+    std::uint64_t drawn_ = 0;  // the last frame that was drawn
     int rasterised_ = 0, restored_ = 0;
     const ArtStore* store_;
     std::list<Entry> entries_;  // most recently used first
@@ -136,9 +141,9 @@ private:
     static constexpr int kWorkers = 2;
     // `premade` (may be null) is the picture's own texture, which its pixels may be in already.
     Texture insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
-                   bool by_height, SDL_Texture* premade = nullptr);
-    // Puts a texture made for the key in the cache.
-    Texture keep(const std::string& key, Texture texture, bool from_store);
+                   bool by_height, std::uint64_t used, SDL_Texture* premade = nullptr);
+    // Puts a texture made for the key in the cache, marked as last wanted in frame `used`.
+    Texture keep(const std::string& key, Texture texture, bool from_store, std::uint64_t used);
     // A locked texture for a background the store holds, to be drawn straight into; or none.
     void premake(Job& job);
     bool software_ = false;  // the renderer is SDL's software one

@@ -394,14 +394,19 @@ void ScreenNode::release_composed() {
     if (layer) SDL_DestroyTexture(layer);
     layer = nullptr;
     text_box.release_sliced();
-    for (SLabel* l : labels) l->plate.release_sliced();
+    for (SLabel* l : labels) {
+        l->plate.release_sliced();
+        l->cache.forget();
+    }
     for (SButton* b : buttons) {
         b->frame.release_sliced();
         b->frame_disabled.release_sliced();
+        b->caption.forget();
     }
 }
 
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    art.drawing();
     complete_ = true;
     ScreenNode* n = in_view();
     // What was made for the screen just left is let go: only the one in view keeps any.
@@ -770,6 +775,7 @@ void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
 }
 
 void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
+    art.drawing();
     if (!showing() || !current_) return;
     const float k = box.scale;
     const Rect whole{0, 0, platform::kScreenWidth, platform::kScreenHeight};

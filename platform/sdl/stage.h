@@ -50,6 +50,11 @@ struct TextCache {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
     }
+    // Let go until it is drawn again, when it is made anew.
+    void forget() {
+        release();
+        px = 0;
+    }
 };
 
 // A picture handed out by Art, kept while the cache has not dropped it.
@@ -171,7 +176,7 @@ private:
     platform::Log& log_;
     bool playing_ = false;
     bool reported_ = false;
-    std::unique_ptr<platform::ffmpeg::VideoDecoder> decoder_;
+    platform::ffmpeg::DecoderPtr decoder_;
     std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet uploaded
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;  // the size the pictures are shown at
@@ -217,7 +222,9 @@ struct ScreenNode {
     SDL_Texture* layer = nullptr;
     Layer layer_key;
     bool layer_complete = false;
-    // Lets go of what is made only for the screen in view.
+    // Lets go of what is made only for the screen in view: its layer, its frames laid out at
+    // their size and its text (every screen's text kept would hold megabytes), all made again
+    // when it is drawn next.
     void release_composed();
     ~ScreenNode() {
         if (layer) SDL_DestroyTexture(layer);

@@ -29,20 +29,29 @@ Fonts::Fonts(platform::Log& log, std::string file) : log_(log), file_(std::move(
 }
 
 Fonts::~Fonts() {
-    for (auto& [px, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [px, open] : fonts_) TTF_CloseFont(open.font);
     if (!failed_) TTF_Quit();
 }
 
 TTF_Font* Fonts::at(int px) {
     if (failed_ || px <= 0) return nullptr;
-    if (const auto it = fonts_.find(px); it != fonts_.end()) return it->second;
+    if (const auto it = fonts_.find(px); it != fonts_.end()) {
+        it->second.used = ++uses_;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFont(file_.c_str(), px);
     if (!font) {
         log_.line("text: cannot open the font " + file_ + ": " + TTF_GetError() + "; labels stay blank");
         failed_ = true;
         return nullptr;
     }
-    fonts_[px] = font;
+    if (fonts_.size() >= kOpenSizes) {
+        const auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                             [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    fonts_[px] = {font, ++uses_};
     return font;
 }
 

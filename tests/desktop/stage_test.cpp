@@ -1,6 +1,7 @@
 // The desktop stage drawn by the software renderer into a plain surface: where the region lands
 // in windows of any shape, which control a tap reaches, what disabled, pressed and missing art
-// look like, how a screen fades, and that text is made again only when it changes.
+// look like, how a screen fades, that text is made again only when it changes, and what a
+// screen left behind lets go of.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -201,6 +202,38 @@ TEST_F(StageTest, TheScreenInViewKeepsItsPicturesThroughFramesThatDrawNothing) {
     EXPECT_GT(art_->rasterised(), made);
 }
 
+TEST_F(StageTest, AFrameThatShowsNoPictureKeepsNoneBeyondTheBudget) {
+    // As while a video covers the screen: what the screen before it showed may go at once.
+    art_ = std::make_unique<sdl::Art>(renderer_, art_dir_.string(), log_, 1);
+    draw();
+    ASSERT_GT(art_->bytes(), 0u);
+    stage_->camera()->set_position({5000, 5000, 0});  // no screen there
+    draw();
+    EXPECT_EQ(art_->bytes(), 0u);
+}
+
+TEST_F(StageTest, AScreenLeftLetsGoOfItsTextAndShowsItTheSameOnReturn) {
+    auto* title = static_cast<sdl::SLabel*>(labels_[0]);
+    auto region = [this] {
+        std::vector<Uint32> px;
+        for (int y = 600; y < 680; ++y)
+            for (int x = 100; x < 700; ++x) px.push_back(pixel(x, y));
+        return px;
+    };
+    draw();
+    ASSERT_NE(title->cache.texture, nullptr);
+    ASSERT_NE(button("shut")->caption.texture, nullptr);
+    const auto shown = region();
+    stage_->camera()->set_position({0, -1000, 0});
+    draw();
+    EXPECT_EQ(title->cache.texture, nullptr);
+    EXPECT_EQ(button("shut")->caption.texture, nullptr);
+    stage_->camera()->set_position({0, 0, 0});
+    draw();
+    EXPECT_EQ(title->cache.renders, 2);
+    EXPECT_EQ(region(), shown);
+}
+
 TEST_F(StageTest, TextIsMadeAgainOnlyWhenItOrItsSizeChanges) {
     auto* title = static_cast<sdl::SLabel*>(labels_[0]);
     draw();
@@ -235,6 +268,24 @@ TEST_F(StageTest, LongTextShrinksToFitItsBoxAndKeepsItsLineBreaks) {
     draw();
     EXPECT_EQ(line->cache.drawn_px, 30);
     EXPECT_GT(line->cache.h, 3 * 30);  // three lines
+}
+
+TEST_F(StageTest, FewFontSizesStayOpenAndAClosedOneDrawsTheSameAgain) {
+    auto pixels = [](SDL_Surface* s) {
+        std::vector<Uint32> px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+        SDL_FreeSurface(s);
+        return px;
+    };
+    const SDL_Color ink{244, 233, 208, 255};
+    const auto first = pixels(fonts_->render("Hello there", 40, 800, 200, sdl::Align::Left, ink));
+    // A long text in a small box shrinks through a size at every step.
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "a rather long line ";
+    SDL_FreeSurface(fonts_->render(text, 60, 300, 60, sdl::Align::Left, ink));
+    EXPECT_LE(fonts_->open_sizes(), sdl::Fonts::kOpenSizes);
+    EXPECT_EQ(pixels(fonts_->render("Hello there", 40, 800, 200, sdl::Align::Left, ink)), first);
 }
 
 TEST_F(StageTest, APressedButtonSinksAndStaysDownAMomentAfterItsRelease) {
