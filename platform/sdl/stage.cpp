@@ -261,7 +261,9 @@ Stage::Stage(const platform::SceneLayout& layout, platform::Log& log, Sound* sou
     for (const auto& s : layout_.screens) node(s);
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 ScreenNode& Stage::node(const platform::ScreenSpec& screen) {
     if (const auto it = by_spec_.find(&screen); it != by_spec_.end()) return *it->second;
@@ -391,8 +393,6 @@ SButton* Stage::hit(float ux, float uy) const {
 }
 
 void ScreenNode::release_composed() {
-    if (layer) SDL_DestroyTexture(layer);
-    layer = nullptr;
     text_box.release_sliced();
     for (SLabel* l : labels) l->plate.release_sliced();
     for (SButton* b : buttons) {
@@ -457,41 +457,45 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     const PixelRect region = box.region();
     const int lw = static_cast<int>(std::lround(region.w)), lh = static_cast<int>(std::lround(region.h));
     // Pictures that arrive matter only to a layer painted without them.
-    const Layer key{n.content, looks_of(n), n.layer_complete ? n.layer_key.pictures : art.rasterised(), lw, lh};
-    const bool layer_valid = n.layer && n.layer_key == key;
+    const bool same_screen = layer_key_.screen == &n;
+    const Layer key{&n, n.content, looks_of(n),
+                    same_screen && layer_complete_ ? layer_key_.pictures : art.rasterised(), lw, lh};
+    const bool layer_valid = layer_ && layer_key_ == key;
     // A video changes every frame, and a screen at rest is drawn as cheaply straight as through
-    // its layer (and is drawn only when something on it changes): both are painted directly. A screen that fades, slides or zooms as a whole is
-    // painted once into its layer at rest, and the layer is then faded and moved frame after
-    // frame, on the software renderer's fast paths.
+    // the layer (and is drawn only when something on it changes): both are painted directly. A
+    // screen that fades, slides or zooms as a whole is painted once into the layer at rest, and
+    // the layer is then faded and moved frame after frame, on the software renderer's fast paths.
     if (playing || at_rest) {
-        // At rest the layer is let go: it would hold a screen's worth of memory for frames that
-        // draw nothing.
-        if (n.layer) {
-            SDL_DestroyTexture(n.layer);
-            n.layer = nullptr;
+        // A video's screen is at rest for as long as the video plays, with the video's own
+        // pictures held meanwhile: the layer is let go for it.
+        if (playing && layer_) {
+            SDL_DestroyTexture(layer_);
+            layer_ = nullptr;
+            layer_key_ = {};
         }
         paint(n, r, box, n.look, fade, art, fonts);
         return;
     }
     if (!layer_valid) {
-        if (!n.layer || n.layer_key.w != lw || n.layer_key.h != lh) {
-            if (n.layer) SDL_DestroyTexture(n.layer);
-            n.layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, lw, lh);
-            if (!n.layer) {
+        if (!layer_ || layer_key_.w != lw || layer_key_.h != lh) {
+            if (layer_) SDL_DestroyTexture(layer_);
+            layer_key_ = {};
+            layer_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, lw, lh);
+            if (!layer_) {
                 paint(n, r, box, n.look, fade, art, fonts);
                 return;
             }
         }
         SDL_Texture* before = SDL_GetRenderTarget(r);
-        SDL_SetRenderTarget(r, n.layer);
+        SDL_SetRenderTarget(r, layer_);
         Letterbox inside = box;
         inside.left = inside.top = 0;
         paint(n, r, inside, Look{}, 1, art, fonts);
         SDL_SetRenderTarget(r, before);
-        n.layer_key = key;
-        n.layer_complete = complete_;
+        layer_key_ = key;
+        layer_complete_ = complete_;
     }
-    complete_ = n.layer_complete;
+    complete_ = layer_complete_;
     // The layer's pictures stay in use while it is shown: evicted, they would be missing the
     // moment the screen is painted again.
     auto keep = [&art](const ArtCache& c) {
@@ -518,7 +522,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         dst.h = lh;
     }
     if (!at_rest) fill_region(r, box);
-    blit(r, n.layer, true, nullptr, dst, fade);
+    blit(r, layer_, true, nullptr, dst, fade);
 }
 
 void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Look& screen, float fade, Art& art,

@@ -191,8 +191,9 @@ private:
     float volume_;
 };
 
-// What a screen's layer was painted from.
+// What the layer was painted from.
 struct Layer {
+    const ScreenNode* screen = nullptr;
     std::uint64_t content = ~0ull, looks = 0;
     int pictures = 0;  // pictures at hand, while some were missing from it
     int w = 0, h = 0;
@@ -214,15 +215,8 @@ struct ScreenNode {
     bool has_continue = false;     // a dialogue panel: its text box carries the continue mark
     bool captions_found = false;
     std::uint64_t content = 0;  // counts changes of text, pictures and states on this screen
-    // Everything on the screen painted at rest, faded and moved whole while the screen is.
-    SDL_Texture* layer = nullptr;
-    Layer layer_key;
-    bool layer_complete = false;
     // Lets go of what is made only for the screen in view.
     void release_composed();
-    ~ScreenNode() {
-        if (layer) SDL_DestroyTexture(layer);
-    }
 };
 
 class Stage : public platform::SceneBuilder {
@@ -309,6 +303,12 @@ private:
     Sound* sound_ = nullptr;
     bool complete_ = false;
     ScreenNode* drawn_node_ = nullptr;  // the screen the last draw showed
+    // The screen in view painted at rest, faded and moved whole while the screen is. One for
+    // the stage, kept from screen to screen: made afresh at every screen change, a screen's worth
+    // of new memory costs the first frame of each fade milliseconds of page faults.
+    SDL_Texture* layer_ = nullptr;
+    Layer layer_key_;
+    bool layer_complete_ = false;
 };
 
 }  // namespace sdl

@@ -73,12 +73,14 @@ protected:
         panel.name = "panel";
         panel.y = -1000;
         panel.pair = 0;
+        panel.fade = 1;
         panel.labels = {{{"nameTextbox", 0}, {60, 600, 700, 54}, 34, "left", "#ffd27f", ""},
                         {{"dialogTextbox", 0}, {60, 662, 1480, 214}, 30, "left", "#f4e9d0", ""}};
         panel.buttons = {{"panel_continue", "Next", {}, {0, 0, 1600, 900}, "", "", true}};
         layout_.screens = {menu, panel};
-        // The menu held half faded.
-        layout_.fades = {{0, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}}};
+        // The menu, or the panel, held half faded.
+        layout_.fades = {{0, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}},
+                         {1, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}}};
 
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -92,6 +94,7 @@ protected:
                 buttons_.push_back(static_cast<sdl::SButton*>(stage_->add_button(s, b, [this, n = b.name] { taps_.push_back(n); })));
         }
         fade_ = stage_->add_animation(layout_.fades[0], [](std::string_view) {});
+        panel_fade_ = stage_->add_animation(layout_.fades[1], [](std::string_view) {});
     }
     ~StageTest() override {
         stage_.reset();
@@ -132,6 +135,7 @@ protected:
     std::vector<sdl::SButton*> buttons_;
     std::vector<std::string> taps_;
     platform::Animation* fade_ = nullptr;
+    platform::Animation* panel_fade_ = nullptr;
 };
 
 TEST_F(StageTest, ATapReachesTheTopmostEnabledControlOfTheScreenInView) {
@@ -265,6 +269,21 @@ TEST_F(StageTest, AFadeDarkensTheFinishedScreenNotEachLayer) {
     const Uint32 half = pixel(900, 600);
     EXPECT_NEAR(static_cast<int>(half >> 16), 128, 2);
     EXPECT_EQ(half & 0xffffu, 0u);
+}
+
+TEST_F(StageTest, EachScreenThatFadesShowsItselfNotTheLastOneThatFaded) {
+    fade_->play("Half");
+    draw();
+    draw();
+    ASSERT_NEAR(static_cast<int>(pixel(900, 600) >> 16), 128, 2);  // the menu's red picture, half faded
+    stage_->camera()->set_position({0, -1000, 0});
+    panel_fade_->play("Half");
+    draw();
+    EXPECT_LT(static_cast<int>(pixel(900, 600) >> 16), 100);  // the panel has no red picture
+    stage_->camera()->set_position({0, 0, 0});
+    fade_->play("Half");
+    draw();
+    EXPECT_NEAR(static_cast<int>(pixel(900, 600) >> 16), 128, 2);
 }
 
 TEST_F(StageTest, ADialoguePanelMarksThatATapGoesOn) {
