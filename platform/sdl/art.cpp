@@ -166,6 +166,7 @@ Texture Art::strip(std::string_view file, int h) {
 
 Texture Art::lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool by_height) {
     if (h <= 0 || (!by_height && w <= 0)) return {};
+    asked_ = frame_;
     if (const auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         it->second->used = frame_;
@@ -241,10 +242,10 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
     if (!pixels.surface) return {};
     ++rasterised_;
     if (pixels.from_store) ++restored_;
-    Texture texture = upload(pixels, is_placeholder);
+    const std::size_t bytes = static_cast<std::size_t>(pixels.surface->w) * pixels.surface->h * 4;
+    Texture texture = upload(pixels, is_placeholder, recycle(pixels, bytes));
     if (!texture) return {};
-    const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
-    entries_.push_front(Entry{key, texture, bytes, frame_, {}});
+    entries_.push_front(Entry{key, texture, bytes, frame_, {}, by_height ? 0 : w, h, kind});
     entries_.front().self = entries_.begin();
     entries_.front().texture.entry = &entries_.front();
     texture.entry = &entries_.front();
@@ -326,11 +327,47 @@ SDL_Surface* Art::placeholder(std::string_view name, int w, int h, ArtKind kind)
     return s;
 }
 
-Texture Art::upload(const ArtPixels& pixels, bool is_placeholder) {
+bool Art::awaited(const Entry& e) const {
+    for (const auto& [key, p] : pending_)
+        if (p.kind == e.kind && p.h == e.want_h && (p.by_height ? 0 : p.w) == e.want_w) return true;
+    return false;
+}
+
+SDL_Texture* Art::recycle(const ArtPixels& pixels, std::size_t bytes) {
+    if (bytes_ + bytes <= budget_) return nullptr;
+    const Uint32 format = pixels.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    for (auto it = entries_.rbegin(); it != entries_.rend() && it->used < last_drawn_; ++it) {
+        Uint32 f = 0;
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(it->texture.texture, &f, nullptr, &w, &h) != 0 || f != format ||
+            w != pixels.surface->w || h != pixels.surface->h)
+            continue;
+        SDL_Texture* t = it->texture.texture;
+        it->texture.texture = nullptr;
+        drop(std::next(it).base());
+        return t;
+    }
+    return nullptr;
+}
+
+Texture Art::upload(const ArtPixels& pixels, bool is_placeholder, SDL_Texture* reuse) {
     SDL_Surface* surface = pixels.surface;
     Texture t;
     t.opaque = pixels.opaque;
     t.placeholder = is_placeholder;
+    if (reuse) {
+        // Memory already in use: a new texture of a screen's size would cost the frame
+        // milliseconds of page faults before a byte of it is copied.
+        if (SDL_UpdateTexture(reuse, nullptr, surface->pixels, surface->pitch) == 0) {
+            t.texture = reuse;
+            t.w = surface->w;
+            t.h = surface->h;
+            SDL_FreeSurface(surface);
+            SDL_SetTextureBlendMode(t.texture, t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            return t;
+        }
+        SDL_DestroyTexture(reuse);
+    }
     // An opaque picture becomes a texture without an alpha channel: the software renderer then
     // fades it (a screen's fade, a clip's opacity) on its fast path, many times quicker than
     // blending every pixel's own alpha.
@@ -353,21 +390,31 @@ Texture Art::upload(const ArtPixels& pixels, bool is_placeholder) {
 void Art::touch(const Texture& t) {
     auto* e = static_cast<Entry*>(t.entry);
     if (!e) return;
+    asked_ = frame_;
     entries_.splice(entries_.begin(), entries_, e->self);
     e->used = frame_;
 }
 
+void Art::drop(std::list<Entry>::iterator e) {
+    if (e->texture.texture) SDL_DestroyTexture(e->texture.texture);
+    bytes_ -= e->bytes;
+    index_.erase(e->key);
+    entries_.erase(e);
+    ++epoch_;
+}
+
 void Art::end_frame() {
     // Never evict what the last drawn frame showed (frames that changed nothing draw nothing):
-    // the screen in view stays whole however large it is.
-    const std::uint64_t newest = entries_.empty() ? frame_ : entries_.front().used;
-    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != newest) {
-        auto& e = entries_.back();
-        SDL_DestroyTexture(e.texture.texture);
-        bytes_ -= e.bytes;
-        index_.erase(e.key);
-        entries_.pop_back();
-        ++epoch_;
+    // the screen in view stays whole however large it is. A picture the size of one on its way
+    // (the last screen's background, while the next one's is being drawn) is left for that one
+    // to take over.
+    const std::uint64_t newest = asked_ == frame_ || entries_.empty() ? frame_ : entries_.front().used;
+    last_drawn_ = newest;
+    for (auto it = entries_.end(); bytes_ > budget_ && it != entries_.begin();) {
+        const auto e = std::prev(it);
+        if (e->used == newest) break;
+        if (awaited(*e)) it = e;
+        else drop(e);
     }
     ++frame_;
 }

@@ -93,11 +93,19 @@ private:
         std::size_t bytes = 0;
         std::uint64_t used = 0;  // frame it was last drawn in
         std::list<Entry>::iterator self;
+        int want_w = 0, want_h = 0;  // the box it was asked for (w 0: a height only)
+        ArtKind kind = ArtKind::Picture;
     };
     Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
     static SDL_Surface* load_file(const std::string& path, int w, int h);
     static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
-    Texture upload(const ArtPixels& pixels, bool placeholder);
+    Texture upload(const ArtPixels& pixels, bool placeholder, SDL_Texture* reuse);
+    // Whether a picture asked for in the same box is on its way, to take this one's texture over.
+    bool awaited(const Entry& e) const;
+    // Takes out of the cache a picture of a screen no longer in view whose texture is the size
+    // and kind of `pixels`, when the cache is full: the new picture is copied into it.
+    SDL_Texture* recycle(const ArtPixels& pixels, std::size_t bytes);
+    void drop(std::list<Entry>::iterator e);
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -105,6 +113,8 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1, epoch_ = 0;
+    std::uint64_t asked_ = 0;       // the last frame that asked for any picture
+    std::uint64_t last_drawn_ = 0;  // the last frame that drew anything, as end_frame() saw it
     int rasterised_ = 0, restored_ = 0;
     const ArtStore* store_;
     std::list<Entry> entries_;  // most recently used first

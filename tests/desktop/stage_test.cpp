@@ -286,6 +286,42 @@ TEST_F(StageTest, EachScreenThatFadesShowsItselfNotTheLastOneThatFaded) {
     EXPECT_NEAR(static_cast<int>(pixel(900, 600) >> 16), 128, 2);
 }
 
+// Pictures drawn on worker threads, with a budget smaller than one picture: the last screen's
+// picture stays until the next one of its size arrives, which then takes over its texture.
+TEST_F(StageTest, APictureOnItsWayTakesOverTheTextureOfTheOneItReplaces) {
+    std::ofstream(art_dir_ / "seen" / "1.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+           "<rect width='100' height='100' fill='#00ff00'/></svg>";
+    sdl::Art art(renderer_, art_dir_.string(), log_, 1);
+    art.rasterise_in_background(true);
+    auto arrive = [&art](const char* file) {
+        for (int i = 0; i < 500 && art.busy(); ++i) {
+            SDL_Delay(2);
+            art.collect();
+        }
+        return art.fit(file, 200, 200, sdl::ArtKind::Picture);
+    };
+    EXPECT_FALSE(art.fit("seen/0.svg", 200, 200, sdl::ArtKind::Picture));  // on its way
+    const sdl::Texture red = arrive("seen/0.svg");
+    ASSERT_TRUE(red);
+    art.end_frame();
+    const std::size_t one = art.bytes();
+    // The next screen asks for its picture: the red one is not evicted meanwhile.
+    EXPECT_FALSE(art.fit("seen/1.svg", 200, 200, sdl::ArtKind::Picture));
+    art.end_frame();
+    EXPECT_EQ(art.bytes(), one);
+    const sdl::Texture green = arrive("seen/1.svg");
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green.texture, red.texture);
+    EXPECT_EQ(art.bytes(), one);
+    const SDL_Rect at{0, 0, 200, 200};
+    SDL_RenderCopy(renderer_, green.texture, nullptr, &at);
+    SDL_RenderPresent(renderer_);
+    EXPECT_EQ(pixel(100, 100), 0x00ff00u);
+    art.end_frame();
+    EXPECT_FALSE(art.fit("seen/0.svg", 200, 200, sdl::ArtKind::Picture));  // gone: drawn again when asked for
+}
+
 TEST_F(StageTest, ADialoguePanelMarksThatATapGoesOn) {
     stage_->camera()->set_position({0, -1000, 0});
     draw();
