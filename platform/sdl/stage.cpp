@@ -262,7 +262,14 @@ Stage::Stage(const platform::SceneLayout& layout, platform::Log& log, Sound* sou
 }
 
 Stage::~Stage() {
+    release_fading();
     if (layer_) SDL_DestroyTexture(layer_);
+}
+
+void Stage::release_fading() {
+    for (Fading& f : fading_)
+        if (f.whole) SDL_DestroyTexture(f.whole);
+    fading_.clear();
 }
 
 ScreenNode& Stage::node(const platform::ScreenSpec& screen) {
@@ -428,12 +435,20 @@ std::uint64_t mix_in(std::uint64_t h, float v) {
     std::memcpy(&bits, &v, sizeof bits);
     return (h ^ bits) * 1099511628211ull;
 }
-std::uint64_t looks_of(const ScreenNode& n) {
+// A picture fading on its own counts by its place, not its opacity: the layer lays it in anew
+// at each opacity without being painted again.
+template <class Fadings>
+std::uint64_t looks_of(const ScreenNode& n, const Fadings& fading) {
     std::uint64_t h = 14695981039346656037ull;
     auto add = [&h](const Look& l) {
         for (float v : {l.opacity, l.x, l.y, l.scale}) h = mix_in(h, v);
     };
-    for (const SImage* i : n.images) add(i->look);
+    for (const SImage* i : n.images) {
+        Look l = i->look;
+        for (const auto& f : fading)
+            if (f.image == i) l.opacity = -1;
+        add(l);
+    }
     for (const SButton* b : n.buttons) add(b->look);
     for (const SLabel* l : n.labels) add(l->look);
     return h;
@@ -441,8 +456,39 @@ std::uint64_t looks_of(const ScreenNode& n) {
 
 }  // namespace
 
+std::vector<Stage::Fading> Stage::fading_pictures(const ScreenNode& n, const Letterbox& inside, int lw, int lh) const {
+    std::vector<Fading> out;
+    for (const SImage* i : n.images) {
+        const Look& l = i->look;
+        if (i->file().empty() || !(l.opacity > 0 && l.opacity < 1)) continue;
+        // Only a picture that stays in its place; one that moves or grows is painted with the rest.
+        if (l.scale != 1) return {};
+        const PixelRect p = inside.to_pixels(moved(i->spec.rect, l));
+        // A pixel more on every side for the rounding of where it is copied.
+        const int x0 = std::max(0, static_cast<int>(std::floor(p.x)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(p.y)) - 1);
+        const int x1 = std::min(lw, static_cast<int>(std::ceil(p.x + p.w)) + 1);
+        const int y1 = std::min(lh, static_cast<int>(std::ceil(p.y + p.h)) + 1);
+        if (x1 <= x0 || y1 <= y0) continue;
+        out.push_back({i, {x0, y0, x1 - x0, y1 - y0}, nullptr, -1});
+    }
+    return out;
+}
+
 // A screen's fade darkens the finished screen as one picture (an overlay over the region), so
 // nothing behind a face or a card shows through while it fades.
+//
+// A picture fading on its own (a seat filled or emptied, the same fade as the screen's or its
+// own on a screen at rest) is not blended with its opacity frame after frame: the software
+// renderer blends a picture's own alpha with an opacity on a slow path, pixel by pixel, and the
+// whole layer would be painted again each time. The layer is painted once with such pictures
+// whole, and what it shows where each lies is kept as an opaque picture; each frame then paints
+// that place alone without the picture and lays the kept one over it at the picture's opacity,
+// an opaque blend on the renderer's fast path. Over a screen that does not change meanwhile the
+// two are the same picture: blending a picture in, and then anything lying over it, is a mix
+// of the place without it and the place with it whole, in proportion to its opacity. Where two
+// fading pictures' places overlap that no longer holds, and those small strips are painted as
+// they are, with both.
 void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     const float fade = std::clamp(n.look.opacity, 0.0f, 1.0f);
     if (fade <= 0) {
@@ -453,12 +499,16 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     }
     bool playing = false;
     for (const auto& v : videos_) playing = playing || v->is_playing();
-    const bool at_rest = fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1;
     const PixelRect region = box.region();
     const int lw = static_cast<int>(std::lround(region.w)), lh = static_cast<int>(std::lround(region.h));
+    Letterbox inside = box;
+    inside.left = inside.top = 0;
+    std::vector<Fading> fading = playing ? std::vector<Fading>{} : fading_pictures(n, inside, lw, lh);
+    const bool still = fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1;
+    const bool at_rest = still && fading.empty();
     // Pictures that arrive matter only to a layer painted without them.
     const bool same_screen = layer_key_.screen == &n;
-    const Layer key{&n, n.content, looks_of(n),
+    const Layer key{&n, n.content, looks_of(n, fading),
                     same_screen && layer_complete_ ? layer_key_.pictures : art.rasterised(), lw, lh};
     const bool layer_valid = layer_ && layer_key_ == key;
     // A video changes every frame, and a screen at rest is drawn as cheaply straight as through
@@ -466,6 +516,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     // screen that fades, slides or zooms as a whole is painted once into the layer at rest, and
     // the layer is then faded and moved frame after frame, on the software renderer's fast paths.
     if (playing || at_rest) {
+        release_fading();
         // A video's screen is at rest for as long as the video plays, with the video's own
         // pictures held meanwhile: the layer is let go for it.
         if (playing && layer_) {
@@ -476,25 +527,65 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         paint(n, r, box, n.look, fade, art, fonts);
         return;
     }
+    SDL_Texture* before = SDL_GetRenderTarget(r);
     if (!layer_valid) {
         if (!layer_ || layer_key_.w != lw || layer_key_.h != lh) {
             if (layer_) SDL_DestroyTexture(layer_);
             layer_key_ = {};
             layer_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, lw, lh);
             if (!layer_) {
+                release_fading();
                 paint(n, r, box, n.look, fade, art, fonts);
                 return;
             }
         }
-        SDL_Texture* before = SDL_GetRenderTarget(r);
+        // The places of the last fading pictures are kept where this frame's lie in the same.
+        for (Fading& f : fading)
+            for (Fading& old : fading_)
+                if (!f.whole && old.whole && old.at.w == f.at.w && old.at.h == f.at.h) std::swap(f.whole, old.whole);
+        release_fading();
+        fading_ = std::move(fading);
         SDL_SetRenderTarget(r, layer_);
-        Letterbox inside = box;
-        inside.left = inside.top = 0;
+        fading_whole_ = true;
         paint(n, r, inside, Look{}, 1, art, fonts);
-        SDL_SetRenderTarget(r, before);
-        layer_key_ = key;
+        fading_whole_ = false;
         layer_complete_ = complete_;
+        for (Fading& f : fading_) {
+            if (!f.whole) f.whole = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, f.at.w, f.at.h);
+            if (!f.whole) continue;
+            SDL_SetRenderTarget(r, f.whole);
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureAlphaMod(layer_, 255);
+            SDL_SetTextureColorMod(layer_, 255, 255, 255);
+            SDL_RenderCopy(r, layer_, &f.at, nullptr);
+        }
+        layer_key_ = key;
     }
+    // Each fading picture laid into its place at this frame's opacity.
+    bool changed = false;
+    for (const Fading& f : fading_) changed = changed || f.image->look.opacity != f.drawn;
+    if (changed) {
+        SDL_SetRenderTarget(r, layer_);
+        for (Fading& f : fading_) {
+            // (Without a picture of its place, the place is painted as it is.)
+            SDL_RenderSetClipRect(r, &f.at);
+            fading_left_out_ = f.whole != nullptr;
+            paint(n, r, inside, Look{}, 1, art, fonts);
+            fading_left_out_ = false;
+            SDL_RenderSetClipRect(r, nullptr);
+            if (f.whole) blit(r, f.whole, true, nullptr, f.at, f.image->look.opacity);
+            f.drawn = f.image->look.opacity;
+        }
+        for (std::size_t a = 0; a < fading_.size(); ++a)
+            for (std::size_t b = a + 1; b < fading_.size(); ++b) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&fading_[a].at, &fading_[b].at, &both)) continue;
+                SDL_RenderSetClipRect(r, &both);
+                paint(n, r, inside, Look{}, 1, art, fonts);
+                SDL_RenderSetClipRect(r, nullptr);
+            }
+    }
+    SDL_SetRenderTarget(r, before);
     complete_ = layer_complete_;
     // The layer's pictures stay in use while it is shown: evicted, they would be missing the
     // moment the screen is painted again.
@@ -521,7 +612,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         dst.w = lw;
         dst.h = lh;
     }
-    if (!at_rest) fill_region(r, box);
+    if (!still) fill_region(r, box);
     blit(r, layer_, true, nullptr, dst, fade);
 }
 
@@ -562,8 +653,14 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         fill_region(r, box);
     draw_fitted(r, background, bw, on_screen(whole, Look{}), 1);
 
+    auto fading = [this](const SImage* i) {
+        for (const Fading& f : fading_)
+            if (f.image == i) return true;
+        return false;
+    };
     for (SImage* i : n.images) {
-        const float o = i->look.opacity;
+        const bool left_out = fading_left_out_ && fading(i);
+        const float o = left_out ? 0 : fading_whole_ && fading(i) ? 1 : i->look.opacity;
         if (i->file().empty() || o <= 0) continue;
         const auto [w, h] = rest_px(i->spec.rect);
         draw_fitted(r, seen(art_for(i->art, art, i->file(), w, h, ArtKind::Picture)), w, on_screen(i->spec.rect, i->look), o);

@@ -284,6 +284,10 @@ private:
     // Paints the screen's pictures, text and controls, the screen as a whole seen with `screen`.
     void paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Look& screen, float fade, Art& art,
                Fonts& fonts);
+    // Pictures of the screen fading on their own, each in a place of its own: see draw_node().
+    struct Fading;
+    std::vector<Fading> fading_pictures(const ScreenNode& n, const Letterbox& inside, int lw, int lh) const;
+    void release_fading();
 
 
     const platform::SceneLayout& layout_;
@@ -309,6 +313,17 @@ private:
     SDL_Texture* layer_ = nullptr;
     Layer layer_key_;
     bool layer_complete_ = false;
+    // A picture fading on its own in the layer: the layer's pixels where it lies, painted with it
+    // whole, and the opacity it was last laid in at.
+    struct Fading {
+        const SImage* image = nullptr;
+        SDL_Rect at{};  // in the layer
+        SDL_Texture* whole = nullptr;
+        float drawn = -1;
+    };
+    std::vector<Fading> fading_;
+    // While the layer is painted: the fading pictures drawn whole, or left out.
+    bool fading_whole_ = false, fading_left_out_ = false;
 };
 
 }  // namespace sdl

@@ -58,6 +58,10 @@ protected:
         std::ofstream(art_dir_ / "seen" / "0.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
                "<rect width='100' height='100' fill='#ff0000'/></svg>";
+        // A smaller green square, clear around it.
+        std::ofstream(art_dir_ / "seen" / "1.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+               "<rect x='25' y='25' width='50' height='50' fill='#00ff00'/></svg>";
 
         platform::ScreenSpec menu;
         menu.name = "menu";
@@ -65,7 +69,10 @@ protected:
         menu.fade = 0;
         menu.labels = {{{"title", -1}, {100, 600, 600, 80}, 40, "left", "#ffffff", "Hello"},
                        {{"shut_caption", -1}, {920, 220, 360, 70}, 40, "center", "#ffffff", "WWWWWW"}};
-        menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"}, {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
+        // "pair" lies partly over "pic": its green square covers 950-1050 x 600-700.
+        menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"},
+                       {{"pair", -1}, {900, 550, 200, 200}, "seen[1]"},
+                       {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
         menu.buttons = {{"under", "Under", {}, {100, 100, 400, 200}, "Under", "", false},
                         {"over", "Over", {}, {300, 150, 400, 200}, "Over", "", false},
                         {"shut", "Shut", {}, {900, 100, 400, 200}, "Shut", "", false}};
@@ -78,9 +85,14 @@ protected:
                         {{"dialogTextbox", 0}, {60, 662, 1480, 214}, 30, "left", "#f4e9d0", ""}};
         panel.buttons = {{"panel_continue", "Next", {}, {0, 0, 1600, 900}, "", "", true}};
         layout_.screens = {menu, panel};
-        // The menu, or the panel, held half faded.
-        layout_.fades = {{0, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}},
-                         {1, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}}};
+        // The menu, or the panel, held half faded; the menu's two pictures held at an opacity.
+        auto hold = [](const char* target, float v) { return platform::TweenSpec{target, "opacity", v, v, 0, 1}; };
+        layout_.fades = {{0,
+                          {{"Half", 1, {hold("screen", 0.5f)}, {}},
+                           {"Hidden", 1, {hold("pic", 0), hold("pair", 0)}, {}},
+                           {"Pictures", 1, {hold("pic", 0.5f), hold("pair", 0.5f)}, {}},
+                           {"HalfPictures", 1, {hold("screen", 0.5f), hold("pic", 0.5f), hold("pair", 0.5f)}, {}}}},
+                         {1, {{"Half", 1, {hold("screen", 0.5f)}, {}}}}};
 
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -271,6 +283,30 @@ TEST_F(StageTest, AFadeDarkensTheFinishedScreenNotEachLayer) {
     EXPECT_EQ(half & 0xffffu, 0u);
 }
 
+// Pictures fading on their own, alone or as the screen fades too, mix with what lies under them
+// as they would painted one over the other at their opacities, where they overlap too.
+TEST_F(StageTest, FadingPicturesMixWithWhatLiesUnderThemAndWithEachOther) {
+    fade_->play("Hidden");
+    draw();
+    draw();
+    const Uint32 red_only = pixel(850, 560), both = pixel(975, 650), green_only = pixel(1025, 650);
+    auto at = [](Uint32 p, int shift) { return static_cast<int>((p >> shift) & 255); };
+    for (const auto& [clip, screen] : {std::pair{"Pictures", 1.0f}, std::pair{"HalfPictures", 0.5f}}) {
+        fade_->play(clip);
+        for (int frame = 0; frame < 2; ++frame) {  // painted, then laid in again
+            draw();
+            for (int shift : {16, 8, 0}) {
+                const int red = shift == 16 ? 255 : 0, green = shift == 8 ? 255 : 0;
+                EXPECT_NEAR(at(pixel(850, 560), shift), screen * (at(red_only, shift) + red) / 2, 3) << clip << shift;
+                EXPECT_NEAR(at(pixel(1025, 650), shift), screen * (at(green_only, shift) + green) / 2, 3) << clip << shift;
+                // Red over the ground at half, then green over that at half.
+                EXPECT_NEAR(at(pixel(975, 650), shift), screen * ((at(both, shift) + red) / 2.0f + green) / 2, 3)
+                    << clip << shift;
+            }
+        }
+    }
+}
+
 TEST_F(StageTest, EachScreenThatFadesShowsItselfNotTheLastOneThatFaded) {
     fade_->play("Half");
     draw();
@@ -289,7 +325,7 @@ TEST_F(StageTest, EachScreenThatFadesShowsItselfNotTheLastOneThatFaded) {
 // Pictures drawn on worker threads, with a budget smaller than one picture: the last screen's
 // picture stays until the next one of its size arrives, which then takes over its texture.
 TEST_F(StageTest, APictureOnItsWayTakesOverTheTextureOfTheOneItReplaces) {
-    std::ofstream(art_dir_ / "seen" / "1.svg")
+    std::ofstream(art_dir_ / "seen" / "2.svg")
         << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
            "<rect width='100' height='100' fill='#00ff00'/></svg>";
     sdl::Art art(renderer_, art_dir_.string(), log_, 1);
@@ -307,10 +343,10 @@ TEST_F(StageTest, APictureOnItsWayTakesOverTheTextureOfTheOneItReplaces) {
     art.end_frame();
     const std::size_t one = art.bytes();
     // The next screen asks for its picture: the red one is not evicted meanwhile.
-    EXPECT_FALSE(art.fit("seen/1.svg", 200, 200, sdl::ArtKind::Picture));
+    EXPECT_FALSE(art.fit("seen/2.svg", 200, 200, sdl::ArtKind::Picture));
     art.end_frame();
     EXPECT_EQ(art.bytes(), one);
-    const sdl::Texture green = arrive("seen/1.svg");
+    const sdl::Texture green = arrive("seen/2.svg");
     ASSERT_TRUE(green);
     EXPECT_EQ(green.texture, red.texture);
     EXPECT_EQ(art.bytes(), one);
