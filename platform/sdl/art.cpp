@@ -211,6 +211,7 @@ void Art::start_waiting() {
 }
 
 bool Art::collect() {
+    std::erase_if(freeing_, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     bool any = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
         Pending& p = it->second;
@@ -362,7 +363,7 @@ Texture Art::upload(const ArtPixels& pixels, bool is_placeholder, SDL_Texture* r
             t.texture = reuse;
             t.w = surface->w;
             t.h = surface->h;
-            SDL_FreeSurface(surface);
+            dispose(surface);
             SDL_SetTextureBlendMode(t.texture, t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             return t;
         }
@@ -378,13 +379,23 @@ Texture Art::upload(const ArtPixels& pixels, bool is_placeholder, SDL_Texture* r
     if (view) SDL_FreeSurface(view);
     t.w = surface->w;
     t.h = surface->h;
-    SDL_FreeSurface(surface);
+    dispose(surface);
     if (!t.texture) {
         log_.line(std::string("art: cannot make a texture: ") + SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(t.texture, t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
+}
+
+void Art::dispose(SDL_Surface* surface) {
+    // Giving back a large buffer that a worker filled costs the main thread a millisecond or more
+    // (the pages are unmapped on every core that touched them): a thread of its own does it.
+    if (static_cast<std::size_t>(surface->h) * surface->pitch < kFreedAside) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    freeing_.push_back(std::async(std::launch::async, SDL_FreeSurface, surface));
 }
 
 void Art::touch(const Texture& t) {

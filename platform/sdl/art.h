@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/art_files.h"
 #include "platform/log.h"
@@ -106,6 +107,10 @@ private:
     // and kind of `pixels`, when the cache is full: the new picture is copied into it.
     SDL_Texture* recycle(const ArtPixels& pixels, std::size_t bytes);
     void drop(std::list<Entry>::iterator e);
+    // Frees a picture's pixels once they are in a texture.
+    void dispose(SDL_Surface* surface);
+    static constexpr std::size_t kFreedAside = 1u << 20;
+    std::vector<std::future<void>> freeing_;  // large buffers being given back
 
     SDL_Renderer* renderer_;
     std::string dir_;
