@@ -67,6 +67,11 @@ struct ArtCache {
         if (sliced) SDL_DestroyTexture(sliced);
         sliced = sliced_from = nullptr;
     }
+    // Hands the laid-out frame over for another of its size to be laid out in.
+    void spare_sliced(std::vector<SDL_Texture*>& spare) {
+        if (sliced) spare.push_back(sliced);
+        sliced = sliced_from = nullptr;
+    }
     ArtCache() = default;
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
@@ -215,8 +220,8 @@ struct ScreenNode {
     bool has_continue = false;     // a dialogue panel: its text box carries the continue mark
     bool captions_found = false;
     std::uint64_t content = 0;  // counts changes of text, pictures and states on this screen
-    // Lets go of what is made only for the screen in view.
-    void release_composed();
+    // Lets go of what is made only for the screen in view, its UI frames into `spare`.
+    void release_composed(std::vector<SDL_Texture*>& spare);
 };
 
 class Stage : public platform::SceneBuilder {
@@ -324,6 +329,10 @@ private:
     std::vector<Fading> fading_;
     // While the layer is painted: the fading pictures drawn whole, or left out.
     bool fading_whole_ = false, fading_left_out_ = false;
+    // The last screen's laid-out UI frames, for the next one's of the same sizes until it is at
+    // rest: each new one is fresh memory whose page faults cost more than laying it out.
+    std::vector<SDL_Texture*> spare_frames_;
+    void release_spare_frames();
 };
 
 }  // namespace sdl
