@@ -172,31 +172,22 @@ Texture frame_for(ArtCache& cache, Art& art, std::string_view file, int w, int h
 }
 
 // A UI frame: its slices laid out at the box's size at rest once, then copied whole.
-void draw_frame(SDL_Renderer* r, ArtCache& cache, const Texture& t, int rest_w, int rest_h, const PixelRect& dst,
-                float opacity, SDL_Color tint, std::vector<SDL_Texture*>& spare) {
+void draw_frame(SDL_Renderer* r, LaidOutFrames& frames, std::string_view file, const Texture& t, int rest_w, int rest_h,
+                const PixelRect& dst, float opacity, SDL_Color tint) {
     if (!t) return;
     if (t.placeholder) {
         draw_fitted(r, t, rest_w, dst, opacity, tint);
         return;
     }
-    if (!cache.sliced || cache.sliced_from != t.texture || cache.sliced_w != rest_w || cache.sliced_h != rest_h) {
-        cache.release_sliced();
-        SDL_Texture* made = nullptr;
-        for (auto it = spare.begin(); it != spare.end() && !made; ++it) {
-            int w = 0, h = 0;
-            if (SDL_QueryTexture(*it, nullptr, nullptr, &w, &h) == 0 && w == rest_w && h == rest_h) {
-                made = *it;
-                spare.erase(it);
-                break;
-            }
-        }
-        if (!made) made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rest_w, rest_h);
-        if (!made) {
+    SDL_Texture* laid = frames.find(file, rest_w, rest_h);
+    if (!laid) {
+        laid = frames.make(r, file, rest_w, rest_h);
+        if (!laid) {
             draw_sliced(r, t, dst, opacity, tint);
             return;
         }
         SDL_Texture* before = SDL_GetRenderTarget(r);
-        SDL_SetRenderTarget(r, made);
+        SDL_SetRenderTarget(r, laid);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderClear(r);
@@ -215,13 +206,9 @@ void draw_frame(SDL_Renderer* r, ArtCache& cache, const Texture& t, int rest_w, 
         SDL_RenderCopy(r, t.texture, &src_m, &m);
         SDL_RenderCopy(r, t.texture, &src_r, &rr);
         SDL_SetRenderTarget(r, before);
-        cache.sliced = made;
-        cache.sliced_from = t.texture;
-        cache.sliced_w = rest_w;
-        cache.sliced_h = rest_h;
     }
     Texture whole;
-    whole.texture = cache.sliced;
+    whole.texture = laid;
     whole.w = rest_w;
     whole.h = rest_h;
     draw_fitted(r, whole, rest_w, dst, opacity, tint);
@@ -272,13 +259,7 @@ Stage::Stage(const platform::SceneLayout& layout, platform::Log& log, Sound* sou
 
 Stage::~Stage() {
     release_fading();
-    release_spare_frames();
     if (layer_) SDL_DestroyTexture(layer_);
-}
-
-void Stage::release_spare_frames() {
-    for (SDL_Texture* t : spare_frames_) SDL_DestroyTexture(t);
-    spare_frames_.clear();
 }
 
 void Stage::release_fading() {
@@ -414,23 +395,11 @@ SButton* Stage::hit(float ux, float uy) const {
     return nullptr;
 }
 
-void ScreenNode::release_composed(std::vector<SDL_Texture*>& spare) {
-    text_box.spare_sliced(spare);
-    for (SLabel* l : labels) l->plate.spare_sliced(spare);
-    for (SButton* b : buttons) {
-        b->frame.spare_sliced(spare);
-        b->frame_disabled.spare_sliced(spare);
-    }
-}
-
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     complete_ = true;
     ScreenNode* n = in_view();
     // What was made for the screen just left is let go: only the one in view keeps any.
-    if (drawn_node_ && drawn_node_ != n) {
-        release_spare_frames();
-        drawn_node_->release_composed(spare_frames_);
-    }
+    if (drawn_node_ && drawn_node_ != n) frames_.leave();
     drawn_node_ = n;
     if (n) draw_node(*n, r, box, art, fonts);
     else fill_region(r, box);
@@ -535,7 +504,7 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     // the layer is then faded and moved frame after frame, on the software renderer's fast paths.
     if (playing || at_rest) {
         release_fading();
-        release_spare_frames();
+        frames_.release_spares();
         // A video's screen is at rest for as long as the video plays, with the video's own
         // pictures held meanwhile: the layer is let go for it.
         if (playing && layer_) {
@@ -687,8 +656,9 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, n.text_box, seen(frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox)), w, h,
-                   on_screen(n.text_box_rect, Look{}), 1, {255, 255, 255, 255}, spare_frames_);
+        draw_frame(r, frames_, platform::kTextBoxArt,
+                   seen(frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox)), w, h,
+                   on_screen(n.text_box_rect, Look{}), 1, {255, 255, 255, 255});
         // A tap goes on: a small arrow in the box's bottom-right corner, on every panel that
         // has a continue control.
         if (n.has_continue) {
@@ -730,10 +700,10 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         ArtCache& frame = on ? b->frame : b->frame_disabled;
-        draw_frame(r, frame,
+        draw_frame(r, frames_, on ? platform::kButtonArt : platform::kButtonDisabledArt,
                    seen(on ? frame_for(frame, art, platform::kButtonArt, w, h, ArtKind::Frame)
                            : frame_for(frame, art, platform::kButtonDisabledArt, w, h, ArtKind::FrameDisabled)),
-                   w, h, dst, o, tint, spare_frames_);
+                   w, h, dst, o, tint);
         if (!b->picture_file.empty()) {
             // Clear of the frame's rounded corners.
             const float inset = std::min(b->spec.rect.w, b->spec.rect.h) * 0.08f;
@@ -771,8 +741,9 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
             const float right = l->icon_file.empty() ? lr.x + lr.w : icon.x + icon.w;
             const Rect plate{lr.x - 10, lr.y - 4, right - lr.x + 20, lr.h + 8};
             const auto [pw, ph] = rest_px(plate);
-            draw_frame(r, l->plate, seen(frame_for(l->plate, art, platform::kPlateArt, pw, ph, ArtKind::Frame)), pw, ph,
-                       on_screen(plate, look), o, {255, 255, 255, 255}, spare_frames_);
+            draw_frame(r, frames_, platform::kPlateArt,
+                       seen(frame_for(l->plate, art, platform::kPlateArt, pw, ph, ArtKind::Frame)), pw, ph,
+                       on_screen(plate, look), o, {255, 255, 255, 255});
         }
         if (!l->icon_file.empty()) {
             const auto [iw, ih] = rest_px(icon);

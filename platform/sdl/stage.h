@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -58,24 +59,64 @@ struct ArtCache {
     int w = 0, h = 0;
     std::uint64_t epoch = ~0ull;
     void invalidate() { epoch = ~0ull; }
-    // A UI frame's slices laid out once at the box's size, so that a frame copies one texture
-    // instead of stretching its middle again; made while its screen is in view.
-    SDL_Texture* sliced = nullptr;
-    SDL_Texture* sliced_from = nullptr;
-    int sliced_w = 0, sliced_h = 0;
-    void release_sliced() {
-        if (sliced) SDL_DestroyTexture(sliced);
-        sliced = sliced_from = nullptr;
-    }
-    // Hands the laid-out frame over for another of its size to be laid out in.
-    void spare_sliced(std::vector<SDL_Texture*>& spare) {
-        if (sliced) spare.push_back(sliced);
-        sliced = sliced_from = nullptr;
-    }
     ArtCache() = default;
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
-    ~ArtCache() { release_sliced(); }
+};
+
+// UI frames laid out at their boxes' sizes from the artist's slices, so that a frame copies one
+// texture instead of stretching its middle again: made while their screen is in view, one for
+// all the frames of one file and size. Those of the screen left behind are kept until the next
+// one is at rest, for its frames of the same sizes to be laid out in: each new one is fresh
+// memory whose page faults cost more than laying it out.
+class LaidOutFrames {
+public:
+    LaidOutFrames() = default;
+    LaidOutFrames(const LaidOutFrames&) = delete;
+    LaidOutFrames& operator=(const LaidOutFrames&) = delete;
+    ~LaidOutFrames() {
+        for (const Frame& f : in_view_) SDL_DestroyTexture(f.texture);
+        release_spares();
+    }
+    SDL_Texture* find(std::string_view file, int w, int h) const {
+        for (const Frame& f : in_view_)
+            if (f.file == file && f.w == w && f.h == h) return f.texture;
+        return nullptr;
+    }
+    // A texture to lay a frame out in (a spare of its size or a new one), kept as the frame's.
+    SDL_Texture* make(SDL_Renderer* r, std::string_view file, int w, int h) {
+        SDL_Texture* t = nullptr;
+        for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+            int sw = 0, sh = 0;
+            if (SDL_QueryTexture(*it, nullptr, nullptr, &sw, &sh) == 0 && sw == w && sh == h) {
+                t = *it;
+                spare_.erase(it);
+                break;
+            }
+        }
+        if (!t) t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (t) in_view_.push_back({file, w, h, t});
+        return t;
+    }
+    // Another screen is in view: this one's frames become spares.
+    void leave() {
+        release_spares();
+        for (const Frame& f : in_view_) spare_.push_back(f.texture);
+        in_view_.clear();
+    }
+    void release_spares() {
+        for (SDL_Texture* t : spare_) SDL_DestroyTexture(t);
+        spare_.clear();
+    }
+
+private:
+    struct Frame {
+        std::string_view file;  // one of the UI frames' names, which live as long as the program
+        int w, h;
+        SDL_Texture* texture;
+    };
+    std::vector<Frame> in_view_;
+    std::vector<SDL_Texture*> spare_;
 };
 
 class SLabel : public platform::Label {
@@ -220,8 +261,6 @@ struct ScreenNode {
     bool has_continue = false;     // a dialogue panel: its text box carries the continue mark
     bool captions_found = false;
     std::uint64_t content = 0;  // counts changes of text, pictures and states on this screen
-    // Lets go of what is made only for the screen in view, its UI frames into `spare`.
-    void release_composed(std::vector<SDL_Texture*>& spare);
 };
 
 class Stage : public platform::SceneBuilder {
@@ -329,10 +368,7 @@ private:
     std::vector<Fading> fading_;
     // While the layer is painted: the fading pictures drawn whole, or left out.
     bool fading_whole_ = false, fading_left_out_ = false;
-    // The last screen's laid-out UI frames, for the next one's of the same sizes until it is at
-    // rest: each new one is fresh memory whose page faults cost more than laying it out.
-    std::vector<SDL_Texture*> spare_frames_;
-    void release_spare_frames();
+    LaidOutFrames frames_;
 };
 
 }  // namespace sdl
