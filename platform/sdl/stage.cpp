@@ -398,7 +398,7 @@ SButton* Stage::hit(float ux, float uy) const {
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     complete_ = true;
     ScreenNode* n = in_view();
-    // What was made for the screen just left is let go: only the one in view keeps any.
+    // The UI frames laid out for the screen just left are only spares now.
     if (drawn_node_ && drawn_node_ != n) frames_.leave();
     drawn_node_ = n;
     if (n) draw_node(*n, r, box, art, fonts);
