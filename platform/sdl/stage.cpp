@@ -398,9 +398,11 @@ SButton* Stage::hit(float ux, float uy) const {
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     complete_ = true;
     ScreenNode* n = in_view();
-    // The UI frames laid out for the screen just left are only spares now.
-    if (drawn_node_ && drawn_node_ != n) frames_.leave();
+    // The UI frames laid out for the screen just left, or at the window's last size, are only
+    // spares now.
+    if ((drawn_node_ && drawn_node_ != n) || box.scale != drawn_scale_) frames_.leave();
     drawn_node_ = n;
+    drawn_scale_ = box.scale;
     if (n) draw_node(*n, r, box, art, fonts);
     else fill_region(r, box);
     complete_ = complete_ && n;

@@ -351,6 +351,7 @@ private:
     Sound* sound_ = nullptr;
     bool complete_ = false;
     ScreenNode* drawn_node_ = nullptr;  // the screen the last draw showed
+    float drawn_scale_ = 0;             // and the letterbox's scale it was drawn at
     // The screen in view painted at rest, faded and moved whole while the screen is. One for
     // the stage, kept from screen to screen: made afresh at every screen change, a screen's worth
     // of new memory costs the first frame of each fade milliseconds of page faults.
