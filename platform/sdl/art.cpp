@@ -272,6 +272,7 @@ Texture Art::lookup(const std::string& key, std::string_view file, int w, int h,
 }
 
 bool Art::collect() {
+    std::erase_if(freeing_, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     if (!work_) return false;
     std::vector<std::shared_ptr<Job>> done;
     {
@@ -331,7 +332,7 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
         made.texture = premade;
         SDL_QueryTexture(premade, nullptr, nullptr, &made.w, &made.h);
         made.opaque = true;
-        return keep(key, made, pixels.from_store, used);
+        return keep(key, made, pixels.from_store, used, by_height ? 0 : w, h, kind);
     }
     if (premade) SDL_DestroyTexture(premade);
     bool is_placeholder = false;
@@ -345,16 +346,18 @@ Texture Art::insert(const std::string& key, std::string_view file, ArtPixels pix
         is_placeholder = true;
     }
     if (!pixels.surface) return {};
-    Texture texture = upload(pixels, is_placeholder);
+    const std::size_t bytes = static_cast<std::size_t>(pixels.surface->w) * pixels.surface->h * 4;
+    Texture texture = upload(pixels, is_placeholder, recycle(pixels, bytes));
     if (!texture) return {};
-    return keep(key, texture, pixels.from_store, used);
+    return keep(key, texture, pixels.from_store, used, by_height ? 0 : w, h, kind);
 }
 
-Texture Art::keep(const std::string& key, Texture texture, bool from_store, std::uint64_t used) {
+Texture Art::keep(const std::string& key, Texture texture, bool from_store, std::uint64_t used, int want_w, int want_h,
+                  ArtKind kind) {
     ++rasterised_;
     if (from_store) ++restored_;
     const std::size_t bytes = static_cast<std::size_t>(texture.w) * texture.h * 4;
-    entries_.push_front(Entry{key, texture, bytes, used, {}});
+    entries_.push_front(Entry{key, texture, bytes, used, {}, want_w, want_h, kind});
     entries_.front().self = entries_.begin();
     entries_.front().texture.entry = &entries_.front();
     texture.entry = &entries_.front();
@@ -436,11 +439,47 @@ SDL_Surface* Art::placeholder(std::string_view name, int w, int h, ArtKind kind)
     return s;
 }
 
-Texture Art::upload(const ArtPixels& pixels, bool is_placeholder) {
+bool Art::awaited(const Entry& e) const {
+    for (const auto& [key, p] : pending_)
+        if (p->kind == e.kind && p->h == e.want_h && (p->by_height ? 0 : p->w) == e.want_w) return true;
+    return false;
+}
+
+SDL_Texture* Art::recycle(const ArtPixels& pixels, std::size_t bytes) {
+    if (bytes_ + bytes <= budget_) return nullptr;
+    const Uint32 format = pixels.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    for (auto it = entries_.rbegin(); it != entries_.rend() && it->used < drawn_; ++it) {
+        Uint32 f = 0;
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(it->texture.texture, &f, nullptr, &w, &h) != 0 || f != format ||
+            w != pixels.surface->w || h != pixels.surface->h)
+            continue;
+        SDL_Texture* t = it->texture.texture;
+        it->texture.texture = nullptr;
+        drop(std::next(it).base());
+        return t;
+    }
+    return nullptr;
+}
+
+Texture Art::upload(const ArtPixels& pixels, bool is_placeholder, SDL_Texture* reuse) {
     SDL_Surface* surface = pixels.surface;
     Texture t;
     t.opaque = pixels.opaque;
     t.placeholder = is_placeholder;
+    if (reuse) {
+        // Memory already in use: a new texture of a screen's size would cost the frame
+        // milliseconds of page faults before a byte of it is copied.
+        if (SDL_UpdateTexture(reuse, nullptr, surface->pixels, surface->pitch) == 0) {
+            t.texture = reuse;
+            t.w = surface->w;
+            t.h = surface->h;
+            dispose(surface);
+            SDL_SetTextureBlendMode(t.texture, t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            return t;
+        }
+        SDL_DestroyTexture(reuse);
+    }
     // An opaque picture becomes a texture without an alpha channel: the software renderer then
     // fades it (a screen's fade, a clip's opacity) on its fast path, many times quicker than
     // blending every pixel's own alpha.
@@ -451,13 +490,23 @@ Texture Art::upload(const ArtPixels& pixels, bool is_placeholder) {
     if (view) SDL_FreeSurface(view);
     t.w = surface->w;
     t.h = surface->h;
-    SDL_FreeSurface(surface);
+    dispose(surface);
     if (!t.texture) {
         log_.line(std::string("art: cannot make a texture: ") + SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(t.texture, t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
+}
+
+void Art::dispose(SDL_Surface* surface) {
+    // Giving back a large buffer that a worker filled costs the main thread a millisecond or more
+    // (the pages are unmapped on every core that touched them): a thread of its own does it.
+    if (static_cast<std::size_t>(surface->h) * surface->pitch < kFreedAside) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    freeing_.push_back(std::async(std::launch::async, SDL_FreeSurface, surface));
 }
 
 void Art::touch(const Texture& t) {
@@ -467,16 +516,24 @@ void Art::touch(const Texture& t) {
     e->used = frame_;
 }
 
+void Art::drop(std::list<Entry>::iterator e) {
+    if (e->texture.texture) SDL_DestroyTexture(e->texture.texture);
+    bytes_ -= e->bytes;
+    index_.erase(e->key);
+    entries_.erase(e);
+    ++epoch_;
+}
+
 void Art::end_frame() {
     // Never evict what the last drawn frame showed: the screen in view stays whole however
-    // large it is. A drawn frame that showed no picture at all (a video) keeps none.
-    while (bytes_ > budget_ && !entries_.empty() && entries_.back().used != drawn_) {
-        auto& e = entries_.back();
-        SDL_DestroyTexture(e.texture.texture);
-        bytes_ -= e.bytes;
-        index_.erase(e.key);
-        entries_.pop_back();
-        ++epoch_;
+    // large it is. A drawn frame that showed no picture at all (a video) keeps none. A picture
+    // the size of one on its way (the last screen's background, while the next one's is being
+    // drawn) is left for that one to take over.
+    for (auto it = entries_.end(); bytes_ > budget_ && it != entries_.begin();) {
+        const auto e = std::prev(it);
+        if (e->used == drawn_) break;
+        if (awaited(*e)) it = e;
+        else drop(e);
     }
     ++frame_;
     if (work_) work_->frame = frame_;

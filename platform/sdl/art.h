@@ -14,12 +14,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/art_files.h"
 #include "platform/log.h"
@@ -102,11 +104,23 @@ private:
         std::size_t bytes = 0;
         std::uint64_t used = 0;  // frame it was last drawn in
         std::list<Entry>::iterator self;
+        int want_w = 0, want_h = 0;  // the box it was asked for (w 0: a height only)
+        ArtKind kind = ArtKind::Picture;
     };
     Texture lookup(const std::string& key, std::string_view file, int w, int h, ArtKind kind, bool keep_aspect_by_height);
     static SDL_Surface* load_file(const std::string& path, int w, int h);
     static SDL_Surface* placeholder(std::string_view name, int w, int h, ArtKind kind);
-    Texture upload(const ArtPixels& pixels, bool placeholder);
+    Texture upload(const ArtPixels& pixels, bool placeholder, SDL_Texture* reuse);
+    // Whether a picture asked for in the same box is on its way, to take this one's texture over.
+    bool awaited(const Entry& e) const;
+    // Takes out of the cache a picture of a screen no longer in view whose texture is the size
+    // and kind of `pixels`, when the cache is full: the new picture is copied into it.
+    SDL_Texture* recycle(const ArtPixels& pixels, std::size_t bytes);
+    void drop(std::list<Entry>::iterator e);
+    // Frees a picture's pixels once they are in a texture.
+    void dispose(SDL_Surface* surface);
+    static constexpr std::size_t kFreedAside = 1u << 20;
+    std::vector<std::future<void>> freeing_;  // large buffers being given back
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -143,7 +157,8 @@ private:
     Texture insert(const std::string& key, std::string_view file, ArtPixels pixels, int w, int h, ArtKind kind,
                    bool by_height, std::uint64_t used, SDL_Texture* premade = nullptr);
     // Puts a texture made for the key in the cache, marked as last wanted in frame `used`.
-    Texture keep(const std::string& key, Texture texture, bool from_store, std::uint64_t used);
+    Texture keep(const std::string& key, Texture texture, bool from_store, std::uint64_t used, int want_w, int want_h,
+                 ArtKind kind);
     // A locked texture for a background the store holds, to be drawn straight into; or none.
     void premake(Job& job);
     bool software_ = false;  // the renderer is SDL's software one

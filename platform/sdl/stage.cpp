@@ -172,22 +172,22 @@ Texture frame_for(ArtCache& cache, Art& art, std::string_view file, int w, int h
 }
 
 // A UI frame: its slices laid out at the box's size at rest once, then copied whole.
-void draw_frame(SDL_Renderer* r, ArtCache& cache, const Texture& t, int rest_w, int rest_h, const PixelRect& dst,
-                float opacity, SDL_Color tint) {
+void draw_frame(SDL_Renderer* r, LaidOutFrames& frames, std::string_view file, const Texture& t, int rest_w, int rest_h,
+                const PixelRect& dst, float opacity, SDL_Color tint) {
     if (!t) return;
     if (t.placeholder) {
         draw_fitted(r, t, rest_w, dst, opacity, tint);
         return;
     }
-    if (!cache.sliced || cache.sliced_from != t.texture || cache.sliced_w != rest_w || cache.sliced_h != rest_h) {
-        cache.release_sliced();
-        SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rest_w, rest_h);
-        if (!made) {
+    SDL_Texture* laid = frames.find(file, rest_w, rest_h);
+    if (!laid) {
+        laid = frames.make(r, file, rest_w, rest_h);
+        if (!laid) {
             draw_sliced(r, t, dst, opacity, tint);
             return;
         }
         SDL_Texture* before = SDL_GetRenderTarget(r);
-        SDL_SetRenderTarget(r, made);
+        SDL_SetRenderTarget(r, laid);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderClear(r);
@@ -206,13 +206,9 @@ void draw_frame(SDL_Renderer* r, ArtCache& cache, const Texture& t, int rest_w, 
         SDL_RenderCopy(r, t.texture, &src_m, &m);
         SDL_RenderCopy(r, t.texture, &src_r, &rr);
         SDL_SetRenderTarget(r, before);
-        cache.sliced = made;
-        cache.sliced_from = t.texture;
-        cache.sliced_w = rest_w;
-        cache.sliced_h = rest_h;
     }
     Texture whole;
-    whole.texture = cache.sliced;
+    whole.texture = laid;
     whole.w = rest_w;
     whole.h = rest_h;
     draw_fitted(r, whole, rest_w, dst, opacity, tint);
@@ -261,7 +257,16 @@ Stage::Stage(const platform::SceneLayout& layout, platform::Log& log, Sound* sou
     for (const auto& s : layout_.screens) node(s);
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() {
+    release_fading();
+    if (layer_) SDL_DestroyTexture(layer_);
+}
+
+void Stage::release_fading() {
+    for (Fading& f : fading_)
+        if (f.whole) SDL_DestroyTexture(f.whole);
+    fading_.clear();
+}
 
 ScreenNode& Stage::node(const platform::ScreenSpec& screen) {
     if (const auto it = by_spec_.find(&screen); it != by_spec_.end()) return *it->second;
@@ -390,28 +395,23 @@ SButton* Stage::hit(float ux, float uy) const {
     return nullptr;
 }
 
-void ScreenNode::release_composed() {
-    if (layer) SDL_DestroyTexture(layer);
-    layer = nullptr;
-    text_box.release_sliced();
-    for (SLabel* l : labels) {
-        l->plate.release_sliced();
-        l->cache.forget();
-    }
-    for (SButton* b : buttons) {
-        b->frame.release_sliced();
-        b->frame_disabled.release_sliced();
-        b->caption.forget();
-    }
+void ScreenNode::forget_text() {
+    for (SLabel* l : labels) l->cache.forget();
+    for (SButton* b : buttons) b->caption.forget();
 }
 
 void Stage::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     art.drawing();
     complete_ = true;
     ScreenNode* n = in_view();
-    // What was made for the screen just left is let go: only the one in view keeps any.
-    if (drawn_node_ && drawn_node_ != n) drawn_node_->release_composed();
+    // The UI frames laid out for the screen just left, or at the window's last size, are only
+    // spares now.
+    if ((drawn_node_ && drawn_node_ != n) || box.scale != drawn_scale_) frames_.leave();
+    // Its text is made again when it is drawn next: every screen's text kept would hold
+    // megabytes.
+    if (drawn_node_ && drawn_node_ != n) drawn_node_->forget_text();
     drawn_node_ = n;
+    drawn_scale_ = box.scale;
     if (n) draw_node(*n, r, box, art, fonts);
     else fill_region(r, box);
     complete_ = complete_ && n;
@@ -433,12 +433,20 @@ std::uint64_t mix_in(std::uint64_t h, float v) {
     std::memcpy(&bits, &v, sizeof bits);
     return (h ^ bits) * 1099511628211ull;
 }
-std::uint64_t looks_of(const ScreenNode& n) {
+// A picture fading on its own counts by its place, not its opacity: the layer lays it in anew
+// at each opacity without being painted again.
+template <class Fadings>
+std::uint64_t looks_of(const ScreenNode& n, const Fadings& fading) {
     std::uint64_t h = 14695981039346656037ull;
     auto add = [&h](const Look& l) {
         for (float v : {l.opacity, l.x, l.y, l.scale}) h = mix_in(h, v);
     };
-    for (const SImage* i : n.images) add(i->look);
+    for (const SImage* i : n.images) {
+        Look l = i->look;
+        for (const auto& f : fading)
+            if (f.image == i) l.opacity = -1;
+        add(l);
+    }
     for (const SButton* b : n.buttons) add(b->look);
     for (const SLabel* l : n.labels) add(l->look);
     return h;
@@ -446,8 +454,39 @@ std::uint64_t looks_of(const ScreenNode& n) {
 
 }  // namespace
 
+std::vector<Stage::Fading> Stage::fading_pictures(const ScreenNode& n, const Letterbox& inside, int lw, int lh) const {
+    std::vector<Fading> out;
+    for (const SImage* i : n.images) {
+        const Look& l = i->look;
+        if (i->file().empty() || !(l.opacity > 0 && l.opacity < 1)) continue;
+        // Only a picture that stays in its place; one that moves or grows is painted with the rest.
+        if (l.scale != 1) return {};
+        const PixelRect p = inside.to_pixels(moved(i->spec.rect, l));
+        // A pixel more on every side for the rounding of where it is copied.
+        const int x0 = std::max(0, static_cast<int>(std::floor(p.x)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(p.y)) - 1);
+        const int x1 = std::min(lw, static_cast<int>(std::ceil(p.x + p.w)) + 1);
+        const int y1 = std::min(lh, static_cast<int>(std::ceil(p.y + p.h)) + 1);
+        if (x1 <= x0 || y1 <= y0) continue;
+        out.push_back({i, {x0, y0, x1 - x0, y1 - y0}, nullptr, -1});
+    }
+    return out;
+}
+
 // A screen's fade darkens the finished screen as one picture (an overlay over the region), so
 // nothing behind a face or a card shows through while it fades.
+//
+// A picture fading on its own (a seat filled or emptied, the same fade as the screen's or its
+// own on a screen at rest) is not blended with its opacity frame after frame: the software
+// renderer blends a picture's own alpha with an opacity on a slow path, pixel by pixel, and the
+// whole layer would be painted again each time. The layer is painted once with such pictures
+// whole, and what it shows where each lies is kept as an opaque picture; each frame then paints
+// that place alone without the picture and lays the kept one over it at the picture's opacity,
+// an opaque blend on the renderer's fast path. Over a screen that does not change meanwhile the
+// two are the same picture: blending a picture in, and then anything lying over it, is a mix
+// of the place without it and the place with it whole, in proportion to its opacity. Where two
+// fading pictures' places overlap that no longer holds, and those small strips are painted as
+// they are, with both.
 void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {
     const float fade = std::clamp(n.look.opacity, 0.0f, 1.0f);
     if (fade <= 0) {
@@ -458,45 +497,95 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
     }
     bool playing = false;
     for (const auto& v : videos_) playing = playing || v->is_playing();
-    const bool at_rest = fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1;
     const PixelRect region = box.region();
     const int lw = static_cast<int>(std::lround(region.w)), lh = static_cast<int>(std::lround(region.h));
+    Letterbox inside = box;
+    inside.left = inside.top = 0;
+    std::vector<Fading> fading = playing ? std::vector<Fading>{} : fading_pictures(n, inside, lw, lh);
+    const bool still = fade >= 1 && n.look.x == 0 && n.look.y == 0 && n.look.scale == 1;
+    const bool at_rest = still && fading.empty();
     // Pictures that arrive matter only to a layer painted without them.
-    const Layer key{n.content, looks_of(n), n.layer_complete ? n.layer_key.pictures : art.rasterised(), lw, lh};
-    const bool layer_valid = n.layer && n.layer_key == key;
+    const bool same_screen = layer_key_.screen == &n;
+    const Layer key{&n, n.content, looks_of(n, fading),
+                    same_screen && layer_complete_ ? layer_key_.pictures : art.rasterised(), lw, lh};
+    const bool layer_valid = layer_ && layer_key_ == key;
     // A video changes every frame, and a screen at rest is drawn as cheaply straight as through
-    // its layer (and is drawn only when something on it changes): both are painted directly. A screen that fades, slides or zooms as a whole is
-    // painted once into its layer at rest, and the layer is then faded and moved frame after
-    // frame, on the software renderer's fast paths.
+    // the layer (and is drawn only when something on it changes): both are painted directly. A
+    // screen that fades, slides or zooms as a whole is painted once into the layer at rest, and
+    // the layer is then faded and moved frame after frame, on the software renderer's fast paths.
     if (playing || at_rest) {
-        // At rest the layer is let go: it would hold a screen's worth of memory for frames that
-        // draw nothing.
-        if (n.layer) {
-            SDL_DestroyTexture(n.layer);
-            n.layer = nullptr;
+        release_fading();
+        frames_.release_spares();
+        // A video's screen is at rest for as long as the video plays, with the video's own
+        // pictures held meanwhile: the layer is let go for it.
+        if (playing && layer_) {
+            SDL_DestroyTexture(layer_);
+            layer_ = nullptr;
+            layer_key_ = {};
         }
         paint(n, r, box, n.look, fade, art, fonts);
         return;
     }
+    SDL_Texture* before = SDL_GetRenderTarget(r);
     if (!layer_valid) {
-        if (!n.layer || n.layer_key.w != lw || n.layer_key.h != lh) {
-            if (n.layer) SDL_DestroyTexture(n.layer);
-            n.layer = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, lw, lh);
-            if (!n.layer) {
+        if (!layer_ || layer_key_.w != lw || layer_key_.h != lh) {
+            if (layer_) SDL_DestroyTexture(layer_);
+            layer_key_ = {};
+            layer_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, lw, lh);
+            if (!layer_) {
+                release_fading();
                 paint(n, r, box, n.look, fade, art, fonts);
                 return;
             }
         }
-        SDL_Texture* before = SDL_GetRenderTarget(r);
-        SDL_SetRenderTarget(r, n.layer);
-        Letterbox inside = box;
-        inside.left = inside.top = 0;
+        // The places of the last fading pictures are kept where this frame's lie in the same.
+        for (Fading& f : fading)
+            for (Fading& old : fading_)
+                if (!f.whole && old.whole && old.at.w == f.at.w && old.at.h == f.at.h) std::swap(f.whole, old.whole);
+        release_fading();
+        fading_ = std::move(fading);
+        SDL_SetRenderTarget(r, layer_);
+        fading_whole_ = true;
         paint(n, r, inside, Look{}, 1, art, fonts);
-        SDL_SetRenderTarget(r, before);
-        n.layer_key = key;
-        n.layer_complete = complete_;
+        fading_whole_ = false;
+        layer_complete_ = complete_;
+        for (Fading& f : fading_) {
+            if (!f.whole) f.whole = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, f.at.w, f.at.h);
+            if (!f.whole) continue;
+            SDL_SetRenderTarget(r, f.whole);
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureAlphaMod(layer_, 255);
+            SDL_SetTextureColorMod(layer_, 255, 255, 255);
+            SDL_RenderCopy(r, layer_, &f.at, nullptr);
+        }
+        layer_key_ = key;
     }
-    complete_ = n.layer_complete;
+    // Each fading picture laid into its place at this frame's opacity.
+    bool changed = false;
+    for (const Fading& f : fading_) changed = changed || f.image->look.opacity != f.drawn;
+    if (changed) {
+        SDL_SetRenderTarget(r, layer_);
+        for (Fading& f : fading_) {
+            // (Without a picture of its place, the place is painted as it is.)
+            SDL_RenderSetClipRect(r, &f.at);
+            fading_left_out_ = f.whole != nullptr;
+            paint(n, r, inside, Look{}, 1, art, fonts);
+            fading_left_out_ = false;
+            SDL_RenderSetClipRect(r, nullptr);
+            if (f.whole) blit(r, f.whole, true, nullptr, f.at, f.image->look.opacity);
+            f.drawn = f.image->look.opacity;
+        }
+        for (std::size_t a = 0; a < fading_.size(); ++a)
+            for (std::size_t b = a + 1; b < fading_.size(); ++b) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&fading_[a].at, &fading_[b].at, &both)) continue;
+                SDL_RenderSetClipRect(r, &both);
+                paint(n, r, inside, Look{}, 1, art, fonts);
+                SDL_RenderSetClipRect(r, nullptr);
+            }
+    }
+    SDL_SetRenderTarget(r, before);
+    complete_ = layer_complete_;
     // The layer's pictures stay in use while it is shown: evicted, they would be missing the
     // moment the screen is painted again.
     auto keep = [&art](const ArtCache& c) {
@@ -522,8 +611,8 @@ void Stage::draw_node(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, Art&
         dst.w = lw;
         dst.h = lh;
     }
-    if (!at_rest) fill_region(r, box);
-    blit(r, n.layer, true, nullptr, dst, fade);
+    if (!still) fill_region(r, box);
+    blit(r, layer_, true, nullptr, dst, fade);
 }
 
 void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Look& screen, float fade, Art& art,
@@ -564,8 +653,14 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         fill_region(r, box);
     draw_fitted(r, background, bw, on_screen(whole, Look{}), 1);
 
+    auto fading = [this](const SImage* i) {
+        for (const Fading& f : fading_)
+            if (f.image == i) return true;
+        return false;
+    };
     for (SImage* i : n.images) {
-        const float o = i->look.opacity;
+        const bool left_out = fading_left_out_ && fading(i);
+        const float o = left_out ? 0 : fading_whole_ && fading(i) ? 1 : i->look.opacity;
         if (i->file().empty() || o <= 0) continue;
         const auto [w, h] = rest_px(i->spec.rect);
         draw_fitted(r, seen(art_for(i->art, art, i->file(), w, h, ArtKind::Picture)), w, on_screen(i->spec.rect, i->look), o);
@@ -573,7 +668,8 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
 
     if (n.text_box_rect.w > 0) {
         const auto [w, h] = rest_px(n.text_box_rect);
-        draw_frame(r, n.text_box, seen(frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox)), w, h,
+        draw_frame(r, frames_, platform::kTextBoxArt,
+                   seen(frame_for(n.text_box, art, platform::kTextBoxArt, w, h, ArtKind::TextBox)), w, h,
                    on_screen(n.text_box_rect, Look{}), 1, {255, 255, 255, 255});
         // A tap goes on: a small arrow in the box's bottom-right corner, on every panel that
         // has a continue control.
@@ -609,7 +705,7 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
         const float content = on ? o : o * 0.45f;
         // Each state keeps its own frame so toggling a button never re-rasterises it.
         ArtCache& frame = on ? b->frame : b->frame_disabled;
-        draw_frame(r, frame,
+        draw_frame(r, frames_, on ? platform::kButtonArt : platform::kButtonDisabledArt,
                    seen(on ? frame_for(frame, art, platform::kButtonArt, w, h, ArtKind::Frame)
                            : frame_for(frame, art, platform::kButtonDisabledArt, w, h, ArtKind::FrameDisabled)),
                    w, h, dst, o, tint);
@@ -650,7 +746,8 @@ void Stage::paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Lo
             const float right = l->icon_file.empty() ? lr.x + lr.w : icon.x + icon.w;
             const Rect plate{lr.x - 10, lr.y - 4, right - lr.x + 20, lr.h + 8};
             const auto [pw, ph] = rest_px(plate);
-            draw_frame(r, l->plate, seen(frame_for(l->plate, art, platform::kPlateArt, pw, ph, ArtKind::Frame)), pw, ph,
+            draw_frame(r, frames_, platform::kPlateArt,
+                       seen(frame_for(l->plate, art, platform::kPlateArt, pw, ph, ArtKind::Frame)), pw, ph,
                        on_screen(plate, look), o, {255, 255, 255, 255});
         }
         if (!l->icon_file.empty()) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,19 +64,64 @@ struct ArtCache {
     int w = 0, h = 0;
     std::uint64_t epoch = ~0ull;
     void invalidate() { epoch = ~0ull; }
-    // A UI frame's slices laid out once at the box's size, so that a frame copies one texture
-    // instead of stretching its middle again; made while its screen is in view.
-    SDL_Texture* sliced = nullptr;
-    SDL_Texture* sliced_from = nullptr;
-    int sliced_w = 0, sliced_h = 0;
-    void release_sliced() {
-        if (sliced) SDL_DestroyTexture(sliced);
-        sliced = sliced_from = nullptr;
-    }
     ArtCache() = default;
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
-    ~ArtCache() { release_sliced(); }
+};
+
+// UI frames laid out at their boxes' sizes from the artist's slices, so that a frame copies one
+// texture instead of stretching its middle again: made while their screen is in view, one for
+// all the frames of one file and size. Those of the screen left behind are kept until the next
+// one is at rest, for its frames of the same sizes to be laid out in: each new one is fresh
+// memory whose page faults cost more than laying it out.
+class LaidOutFrames {
+public:
+    LaidOutFrames() = default;
+    LaidOutFrames(const LaidOutFrames&) = delete;
+    LaidOutFrames& operator=(const LaidOutFrames&) = delete;
+    ~LaidOutFrames() {
+        for (const Frame& f : in_view_) SDL_DestroyTexture(f.texture);
+        release_spares();
+    }
+    SDL_Texture* find(std::string_view file, int w, int h) const {
+        for (const Frame& f : in_view_)
+            if (f.file == file && f.w == w && f.h == h) return f.texture;
+        return nullptr;
+    }
+    // A texture to lay a frame out in (a spare of its size or a new one), kept as the frame's.
+    SDL_Texture* make(SDL_Renderer* r, std::string_view file, int w, int h) {
+        SDL_Texture* t = nullptr;
+        for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+            int sw = 0, sh = 0;
+            if (SDL_QueryTexture(*it, nullptr, nullptr, &sw, &sh) == 0 && sw == w && sh == h) {
+                t = *it;
+                spare_.erase(it);
+                break;
+            }
+        }
+        if (!t) t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (t) in_view_.push_back({file, w, h, t});
+        return t;
+    }
+    // Another screen is in view: this one's frames become spares.
+    void leave() {
+        release_spares();
+        for (const Frame& f : in_view_) spare_.push_back(f.texture);
+        in_view_.clear();
+    }
+    void release_spares() {
+        for (SDL_Texture* t : spare_) SDL_DestroyTexture(t);
+        spare_.clear();
+    }
+
+private:
+    struct Frame {
+        std::string_view file;  // one of the UI frames' names, which live as long as the program
+        int w, h;
+        SDL_Texture* texture;
+    };
+    std::vector<Frame> in_view_;
+    std::vector<SDL_Texture*> spare_;
 };
 
 class SLabel : public platform::Label {
@@ -195,8 +241,9 @@ private:
     float volume_;
 };
 
-// What a screen's layer was painted from.
+// What the layer was painted from.
 struct Layer {
+    const ScreenNode* screen = nullptr;
     std::uint64_t content = ~0ull, looks = 0;
     int pictures = 0;  // pictures at hand, while some were missing from it
     int w = 0, h = 0;
@@ -218,17 +265,8 @@ struct ScreenNode {
     bool has_continue = false;     // a dialogue panel: its text box carries the continue mark
     bool captions_found = false;
     std::uint64_t content = 0;  // counts changes of text, pictures and states on this screen
-    // Everything on the screen painted at rest, faded and moved whole while the screen is.
-    SDL_Texture* layer = nullptr;
-    Layer layer_key;
-    bool layer_complete = false;
-    // Lets go of what is made only for the screen in view: its layer, its frames laid out at
-    // their size and its text (every screen's text kept would hold megabytes), all made again
-    // when it is drawn next.
-    void release_composed();
-    ~ScreenNode() {
-        if (layer) SDL_DestroyTexture(layer);
-    }
+    // Lets go of its text, made only for the screen in view.
+    void forget_text();
 };
 
 class Stage : public platform::SceneBuilder {
@@ -296,6 +334,10 @@ private:
     // Paints the screen's pictures, text and controls, the screen as a whole seen with `screen`.
     void paint(ScreenNode& n, SDL_Renderer* r, const Letterbox& box, const Look& screen, float fade, Art& art,
                Fonts& fonts);
+    // Pictures of the screen fading on their own, each in a place of its own: see draw_node().
+    struct Fading;
+    std::vector<Fading> fading_pictures(const ScreenNode& n, const Letterbox& inside, int lw, int lh) const;
+    void release_fading();
 
 
     const platform::SceneLayout& layout_;
@@ -315,6 +357,25 @@ private:
     Sound* sound_ = nullptr;
     bool complete_ = false;
     ScreenNode* drawn_node_ = nullptr;  // the screen the last draw showed
+    float drawn_scale_ = 0;             // and the letterbox's scale it was drawn at
+    // The screen in view painted at rest, faded and moved whole while the screen is. One for
+    // the stage, kept from screen to screen: made afresh at every screen change, a screen's worth
+    // of new memory costs the first frame of each fade milliseconds of page faults.
+    SDL_Texture* layer_ = nullptr;
+    Layer layer_key_;
+    bool layer_complete_ = false;
+    // A picture fading on its own in the layer: the layer's pixels where it lies, painted with it
+    // whole, and the opacity it was last laid in at.
+    struct Fading {
+        const SImage* image = nullptr;
+        SDL_Rect at{};  // in the layer
+        SDL_Texture* whole = nullptr;
+        float drawn = -1;
+    };
+    std::vector<Fading> fading_;
+    // While the layer is painted: the fading pictures drawn whole, or left out.
+    bool fading_whole_ = false, fading_left_out_ = false;
+    LaidOutFrames frames_;
 };
 
 }  // namespace sdl

@@ -59,6 +59,10 @@ protected:
         std::ofstream(art_dir_ / "seen" / "0.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
                "<rect width='100' height='100' fill='#ff0000'/></svg>";
+        // A smaller green square, clear around it.
+        std::ofstream(art_dir_ / "seen" / "1.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+               "<rect x='25' y='25' width='50' height='50' fill='#00ff00'/></svg>";
 
         platform::ScreenSpec menu;
         menu.name = "menu";
@@ -66,7 +70,10 @@ protected:
         menu.fade = 0;
         menu.labels = {{{"title", -1}, {100, 600, 600, 80}, 40, "left", "#ffffff", "Hello"},
                        {{"shut_caption", -1}, {920, 220, 360, 70}, 40, "center", "#ffffff", "WWWWWW"}};
-        menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"}, {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
+        // "pair" lies partly over "pic": its green square covers 950-1050 x 600-700.
+        menu.images = {{{"pic", -1}, {800, 500, 200, 200}, "seen[0]"},
+                       {{"pair", -1}, {900, 550, 200, 200}, "seen[1]"},
+                       {{"ghost", -1}, {1100, 500, 200, 200}, "missing[2]"}};
         menu.buttons = {{"under", "Under", {}, {100, 100, 400, 200}, "Under", "", false},
                         {"over", "Over", {}, {300, 150, 400, 200}, "Over", "", false},
                         {"shut", "Shut", {}, {900, 100, 400, 200}, "Shut", "", false}};
@@ -74,12 +81,19 @@ protected:
         panel.name = "panel";
         panel.y = -1000;
         panel.pair = 0;
+        panel.fade = 1;
         panel.labels = {{{"nameTextbox", 0}, {60, 600, 700, 54}, 34, "left", "#ffd27f", ""},
                         {{"dialogTextbox", 0}, {60, 662, 1480, 214}, 30, "left", "#f4e9d0", ""}};
         panel.buttons = {{"panel_continue", "Next", {}, {0, 0, 1600, 900}, "", "", true}};
         layout_.screens = {menu, panel};
-        // The menu held half faded.
-        layout_.fades = {{0, {{"Half", 1, {{"screen", "opacity", 0.5f, 0.5f, 0, 1}}, {}}}}};
+        // The menu, or the panel, held half faded; the menu's two pictures held at an opacity.
+        auto hold = [](const char* target, float v) { return platform::TweenSpec{target, "opacity", v, v, 0, 1}; };
+        layout_.fades = {{0,
+                          {{"Half", 1, {hold("screen", 0.5f)}, {}},
+                           {"Hidden", 1, {hold("pic", 0), hold("pair", 0)}, {}},
+                           {"Pictures", 1, {hold("pic", 0.5f), hold("pair", 0.5f)}, {}},
+                           {"HalfPictures", 1, {hold("screen", 0.5f), hold("pic", 0.5f), hold("pair", 0.5f)}, {}}}},
+                         {1, {{"Half", 1, {hold("screen", 0.5f)}, {}}}}};
 
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -93,6 +107,7 @@ protected:
                 buttons_.push_back(static_cast<sdl::SButton*>(stage_->add_button(s, b, [this, n = b.name] { taps_.push_back(n); })));
         }
         fade_ = stage_->add_animation(layout_.fades[0], [](std::string_view) {});
+        panel_fade_ = stage_->add_animation(layout_.fades[1], [](std::string_view) {});
     }
     ~StageTest() override {
         stage_.reset();
@@ -133,6 +148,7 @@ protected:
     std::vector<sdl::SButton*> buttons_;
     std::vector<std::string> taps_;
     platform::Animation* fade_ = nullptr;
+    platform::Animation* panel_fade_ = nullptr;
 };
 
 TEST_F(StageTest, ATapReachesTheTopmostEnabledControlOfTheScreenInView) {
@@ -316,6 +332,85 @@ TEST_F(StageTest, AFadeDarkensTheFinishedScreenNotEachLayer) {
     const Uint32 half = pixel(900, 600);
     EXPECT_NEAR(static_cast<int>(half >> 16), 128, 2);
     EXPECT_EQ(half & 0xffffu, 0u);
+}
+
+// Pictures fading on their own, alone or as the screen fades too, mix with what lies under them
+// as they would painted one over the other at their opacities, where they overlap too.
+TEST_F(StageTest, FadingPicturesMixWithWhatLiesUnderThemAndWithEachOther) {
+    fade_->play("Hidden");
+    draw();
+    draw();
+    const Uint32 red_only = pixel(850, 560), both = pixel(975, 650), green_only = pixel(1025, 650);
+    auto at = [](Uint32 p, int shift) { return static_cast<int>((p >> shift) & 255); };
+    for (const auto& [clip, screen] : {std::pair{"Pictures", 1.0f}, std::pair{"HalfPictures", 0.5f}}) {
+        fade_->play(clip);
+        for (int frame = 0; frame < 2; ++frame) {  // painted, then laid in again
+            draw();
+            for (int shift : {16, 8, 0}) {
+                const int red = shift == 16 ? 255 : 0, green = shift == 8 ? 255 : 0;
+                EXPECT_NEAR(at(pixel(850, 560), shift), screen * (at(red_only, shift) + red) / 2, 3) << clip << shift;
+                EXPECT_NEAR(at(pixel(1025, 650), shift), screen * (at(green_only, shift) + green) / 2, 3) << clip << shift;
+                // Red over the ground at half, then green over that at half.
+                EXPECT_NEAR(at(pixel(975, 650), shift), screen * ((at(both, shift) + red) / 2.0f + green) / 2, 3)
+                    << clip << shift;
+            }
+        }
+    }
+}
+
+TEST_F(StageTest, EachScreenThatFadesShowsItselfNotTheLastOneThatFaded) {
+    fade_->play("Half");
+    draw();
+    draw();
+    ASSERT_NEAR(static_cast<int>(pixel(900, 600) >> 16), 128, 2);  // the menu's red picture, half faded
+    stage_->camera()->set_position({0, -1000, 0});
+    panel_fade_->play("Half");
+    draw();
+    EXPECT_LT(static_cast<int>(pixel(900, 600) >> 16), 100);  // the panel has no red picture
+    stage_->camera()->set_position({0, 0, 0});
+    fade_->play("Half");
+    draw();
+    EXPECT_NEAR(static_cast<int>(pixel(900, 600) >> 16), 128, 2);
+}
+
+// Pictures drawn on worker threads, with a budget smaller than one picture: the last screen's
+// picture stays until the next one of its size arrives, which then takes over its texture.
+TEST_F(StageTest, APictureOnItsWayTakesOverTheTextureOfTheOneItReplaces) {
+    std::ofstream(art_dir_ / "seen" / "2.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+           "<rect width='100' height='100' fill='#00ff00'/></svg>";
+    sdl::Art art(renderer_, art_dir_.string(), log_, 1);
+    art.rasterise_in_background(true);
+    auto arrive = [&art](const char* file) {
+        for (int i = 0; i < 500 && art.busy(); ++i) {
+            SDL_Delay(2);
+            art.collect();
+        }
+        return art.fit(file, 200, 200, sdl::ArtKind::Picture);
+    };
+    // Each frame is drawn, as the stage draws them.
+    art.drawing();
+    EXPECT_FALSE(art.fit("seen/0.svg", 200, 200, sdl::ArtKind::Picture));  // on its way
+    const sdl::Texture red = arrive("seen/0.svg");
+    ASSERT_TRUE(red);
+    art.end_frame();
+    const std::size_t one = art.bytes();
+    // The next screen asks for its picture: the red one is not evicted meanwhile.
+    art.drawing();
+    EXPECT_FALSE(art.fit("seen/2.svg", 200, 200, sdl::ArtKind::Picture));
+    art.end_frame();
+    EXPECT_EQ(art.bytes(), one);
+    art.drawing();
+    const sdl::Texture green = arrive("seen/2.svg");
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green.texture, red.texture);
+    EXPECT_EQ(art.bytes(), one);
+    const SDL_Rect at{0, 0, 200, 200};
+    SDL_RenderCopy(renderer_, green.texture, nullptr, &at);
+    SDL_RenderPresent(renderer_);
+    EXPECT_EQ(pixel(100, 100), 0x00ff00u);
+    art.end_frame();
+    EXPECT_FALSE(art.fit("seen/0.svg", 200, 200, sdl::ArtKind::Picture));  // gone: drawn again when asked for
 }
 
 TEST_F(StageTest, ADialoguePanelMarksThatATapGoesOn) {
