@@ -4,7 +4,7 @@ renderer, real-time pacing) beside `ffmpeg -f null` decoding the same file, in t
 Prints each file's CPU seconds per second of video for both, their ratio (budget: within 1.5x,
 in the window as the game first opens it, 1280 x 720, where the videos show at their own size),
 the same ratio in a 1920 x 1080 window (scaled up), and how late pictures reached the screen (on
-time: later than one frame is a miss). Each figure is the median of RUNS runs (default 3).
+time: later than one frame is a miss). Each figure is the median of VIDEO_RUNS runs (default 5).
 
 Usage: tools/bench_video.py [BUILD_DIR] [FILES...]
 """
@@ -30,7 +30,7 @@ def child_cpu(cmd, env=None):
 
 
 env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_FRAMEBUFFER_ACCELERATION="0")
-runs = int(os.environ.get("RUNS", "3"))
+runs = int(os.environ.get("VIDEO_RUNS", "5"))
 
 
 def player(f, *args):
