@@ -372,6 +372,7 @@ private:
         const std::string texts = layout_.content_dir + "/texts.toml";
         std::set<std::string> wanted(declared_texts().begin(), declared_texts().end());
         wanted.insert(shown_texts_.begin(), shown_texts_.end());
+        wanted.insert(words_.texts_in_scripts.begin(), words_.texts_in_scripts.end());
         for (const auto& id : wanted) {
             const auto it = words_.texts.find(id);
             if (it == words_.texts.end()) {

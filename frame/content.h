@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     std::map<std::string, std::vector<ScriptLine>, std::less<>> branches;
     // Words of the screens that are not dialogue (the outfit's name, the heroes' powers), by id.
     std::map<std::string, Localized, std::less<>> texts;
+    // Texts that script steps say in their place (a line said in more than one scene).
+    std::set<std::string, std::less<>> texts_in_scripts;
 
     // Nothing when the branch is unknown; the loader refuses content that lacks a declared one.
     const std::vector<ScriptLine>* branch(std::string_view scene, std::string_view branch) const;

@@ -296,6 +296,23 @@ std::optional<Content> load_words(const std::string& content_dir, Problems& prob
                 }
                 ScriptLine line;
                 line.speaker = r.str(s, "speaker");
+                // A line the game says in more than one scene, word for word (the notice that
+                // the story stops for now), is written once among the texts and named here.
+                if (s.get("words")) {
+                    const std::string ref = r.str(s, "words");
+                    const auto it = words.texts.find(ref);
+                    if (it == words.texts.end()) {
+                        r.error(s, scene + "." + id + "." + std::to_string(lines.size()) + ": words \"" + ref +
+                                       "\" names no text");
+                        return;
+                    }
+                    for (const std::string_view key : kLangIds)
+                        if (s.get(key)) r.error(s, scene + "." + id + ": a words step takes no " + std::string(key));
+                    line.text = it->second;
+                    words.texts_in_scripts.insert(ref);
+                    lines.push_back(std::move(line));
+                    return;
+                }
                 for (int i = 0; i < 3; ++i) {
                     line.text[i] = r.str(s, kLangIds[i]);
                     if (s.get(kLangIds[i]) && line.text[i].empty())

@@ -65,6 +65,11 @@ TEST(Content, DamageIsReportedWithWhereAndWhat) {
          "same_as \"errand_short.1\" names no step of an earlier branch"},
         {"scripts/dango.toml", "same_as = \"errand_bought.0\"", "same_as = \"errand_bought.0\"\nspeaker = \"belcor\"",
          "dango.errand_short: a same_as step takes no speaker"},
+        // A line said in several scenes names its text, and has no words of its own beside it.
+        {"scripts/gorrun.toml", "words = \"notice.to_be_continued.1\"", "words = \"notice.to_be_continued\"",
+         "gorrun.main.1: words \"notice.to_be_continued\" names no text"},
+        {"scripts/mushroom.toml", "words = \"notice.to_be_continued.2\"",
+         "words = \"notice.to_be_continued.2\"\neng = \"Bye!\"", "mushroom.main: a words step takes no eng"},
         // The components' fields and operations are checked like Game's own.
         {"scene.toml", "field = \"Hand::hand3\"", "field = \"Hand::hand33\"", "button \"Hand::hand3\" is missing"},
         {"scene.toml", "field = \"Hand::hand3\"", "field = \"Print::image_print\"",
