@@ -36,13 +36,13 @@ bool module_mapped() {
     return false;
 }
 
-// A picture of the clip, waiting a little for the decoder.
-bool decodes(VideoDecoder& video) {
+// The picture due at `t`, waiting a little for the decoder; nothing if none comes.
+std::unique_ptr<platform::ffmpeg::Picture420> picture(VideoDecoder& video, double t = 1e9) {
     for (int wait = 0; wait < 2000; ++wait) {
-        if (video.picture_at(1e9)) return true;
+        if (auto p = video.picture_at(t)) return p;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -126,11 +126,7 @@ TEST(VideoDecoder, PicturesConvertToRgbAtTheSizeShown) {
     ASSERT_FALSE(path.empty());
     auto video = VideoDecoder::open(path, false, nullptr);
     ASSERT_TRUE(video);
-    std::unique_ptr<platform::ffmpeg::Picture420> p;
-    for (int wait = 0; !p && wait < 2000; ++wait) {
-        p = video->picture_at(0);
-        if (!p) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    auto p = picture(*video, 0);
     ASSERT_TRUE(p);
     for (const auto& [w, h] : {std::pair{64, 48}, std::pair{160, 120}, std::pair{33, 25}}) {
         const int pitch = w * 4 + 12;  // a texture's rows can be longer than its pixels
@@ -165,7 +161,7 @@ TEST(VideoDecoder, TheModuleIsHeldOnlyWhileAVideoIsOpen) {
             for (int round = 0; round < 2; ++round) {
                 auto video = VideoDecoder::open(path, true, nullptr);
                 if (!video) fail("the clip does not open");
-                if (!decodes(*video)) fail(round ? "no picture after reload" : "no picture");
+                if (!picture(*video)) fail(round ? "no picture after reload" : "no picture");
                 auto second = VideoDecoder::open(path, false, nullptr);
                 if (!second) fail("a second decoder does not open beside the first");
                 video.reset();
