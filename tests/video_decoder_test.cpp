@@ -119,7 +119,10 @@ TEST(VideoDecoder, MissingOrDamagedFilesAreRefusedWithAReason) {
 }
 
 // A picture converts to RGB at its own size (held, not copied) and at any other (scaled);
-// testsrc's picture is never one flat colour.
+// testsrc's picture is never one flat colour. Nothing is written outside the w x h pixels:
+// not past a row's end into the rest of a longer row, and not past the last row (a window's
+// own pixels go on below the picture, a texture's end there). Widths that are no multiple of
+// the vector converters' steps are the ones that could spill.
 TEST(VideoDecoder, PicturesConvertToRgbAtTheSizeShown) {
     TempDir dir;
     const std::string path = make_clip(dir, false);
@@ -128,20 +131,30 @@ TEST(VideoDecoder, PicturesConvertToRgbAtTheSizeShown) {
     ASSERT_TRUE(video);
     auto p = picture(*video, 0);
     ASSERT_TRUE(p);
-    for (const auto& [w, h] : {std::pair{64, 48}, std::pair{160, 120}, std::pair{33, 25}}) {
-        const int pitch = w * 4 + 12;  // a texture's rows can be longer than its pixels
-        std::vector<uint8_t> rgb(static_cast<std::size_t>(pitch) * h, 0);
-        video->to_rgb(*p, rgb.data(), pitch, w, h);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint32_t px = 0;
-                std::memcpy(&px, &rgb[static_cast<std::size_t>(y) * pitch + x * 4], 4);
-                colours.insert(px & 0xffffff);
+    constexpr uint8_t kUntouched = 0xab;
+    for (const auto& [w, h] : {std::pair{p->width, p->height}, std::pair{64, 48}, std::pair{33, 25},
+                               std::pair{250, 140}, std::pair{1500, 844}, std::pair{1284, 723}})
+        for (const int slack : {0, 12}) {  // rows of the picture's width, and longer ones
+            const int pitch = w * 4 + slack;
+            std::vector<uint8_t> rgb(static_cast<std::size_t>(pitch) * h + 256, kUntouched);
+            video->to_rgb(*p, rgb.data(), pitch, w, h);
+            std::set<uint32_t> colours;
+            std::size_t spilt = 0;
+            for (std::size_t i = 0; i < rgb.size(); ++i) {
+                const std::size_t y = i / pitch, x = i % pitch;
+                if (y < static_cast<std::size_t>(h) && x < static_cast<std::size_t>(w) * 4) {
+                    if (x % 4 == 0) {
+                        uint32_t px = 0;
+                        std::memcpy(&px, &rgb[i], 4);
+                        colours.insert(px & 0xffffff);
+                    }
+                } else if (rgb[i] != kUntouched) {
+                    ++spilt;
+                }
             }
-        EXPECT_GT(colours.size(), 4u) << w << "x" << h;
-        EXPECT_EQ(rgb[static_cast<std::size_t>(h - 1) * pitch + w * 4], 0) << "past the row's pixels";
-    }
+            EXPECT_GT(colours.size(), 4u) << w << "x" << h;
+            EXPECT_EQ(spilt, 0u) << w << "x" << h << ", rows of " << pitch << " bytes";
+        }
     video->recycle(std::move(p));
 }
 

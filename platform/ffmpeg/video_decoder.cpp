@@ -25,6 +25,35 @@ namespace {
 constexpr std::size_t kMaxPictures = 3;
 constexpr std::size_t kMaxAudioValues = static_cast<std::size_t>(kAudioRate) * kAudioChannels * 2;  // 2 s
 
+// swscale's vector code reads and writes rows in whole steps (up to 64 bytes at a time on this
+// machine's builds), so a row that is no multiple of the step is overrun past its end: into the
+// rest of a longer row, or past the last row into whatever follows the picture (the window's
+// pixels below it, or beyond a texture's end). So every plane it is given has rows padded to the
+// step and room after the last one, and it writes RGB only in whole steps (the few columns left
+// over go through a padded strip of our own).
+constexpr int kStep = 64;
+int padded(int bytes) { return (bytes + kStep - 1) / kStep * kStep; }
+
+// Three 4:2:0 planes of w x h in one buffer, each row padded, with a step's room after.
+struct Planes {
+    int y_pitch = 0, uv_pitch = 0;
+    std::size_t y_size = 0, uv_size = 0;
+    Planes(int w, int h) : y_pitch(padded(w)), uv_pitch(padded((w + 1) / 2)) {
+        y_size = static_cast<std::size_t>(y_pitch) * h;
+        uv_size = static_cast<std::size_t>(uv_pitch) * ((h + 1) / 2);
+    }
+    std::size_t bytes() const { return y_size + 2 * uv_size + kStep; }
+    void point(uint8_t* base, uint8_t* planes[4], int pitches[4]) const {
+        planes[0] = base;
+        planes[1] = base + y_size;
+        planes[2] = base + y_size + uv_size;
+        planes[3] = nullptr;
+        pitches[0] = y_pitch;
+        pitches[1] = pitches[2] = uv_pitch;
+        pitches[3] = 0;
+    }
+};
+
 std::string av_error(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof(buf));
@@ -57,7 +86,9 @@ private:
     // The drawing thread's own.
     SwsContext* scale_ = nullptr;
     SwsContext* to_rgb_ = nullptr;
+    SwsContext* strip_rgb_ = nullptr;
     std::vector<uint8_t> scaled_;
+    std::vector<uint8_t> strip_;  // the columns right of the last whole step, padded
 };
 
 struct FfmpegDecoder::State {
@@ -155,6 +186,7 @@ FfmpegDecoder::~FfmpegDecoder() {
     if (thread_.joinable()) thread_.join();
     sws_freeContext(scale_);
     sws_freeContext(to_rgb_);
+    sws_freeContext(strip_rgb_);
 }
 
 void FfmpegDecoder::run() {
@@ -197,13 +229,11 @@ void FfmpegDecoder::run() {
             p->uv_pitch = ref->linesize[1];
         } else {
             p->held.reset();
-            const int y_pitch = w, uv_pitch = (w + 1) / 2, ch = (h + 1) / 2;
-            const std::size_t y_size = static_cast<std::size_t>(y_pitch) * h;
-            const std::size_t uv_size = static_cast<std::size_t>(uv_pitch) * ch;
-            p->storage.resize(y_size + 2 * uv_size);
-            uint8_t* dst[4] = {p->storage.data(), p->storage.data() + y_size, p->storage.data() + y_size + uv_size,
-                               nullptr};
-            int pitch[4] = {y_pitch, uv_pitch, uv_pitch, 0};
+            const Planes planes(w, h);
+            p->storage.resize(planes.bytes());
+            uint8_t* dst[4];
+            int pitch[4];
+            planes.point(p->storage.data(), dst, pitch);
             s.sws = sws_getCachedContext(s.sws, w, h, static_cast<AVPixelFormat>(f->format), w, h, AV_PIX_FMT_YUV420P,
                                          SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!s.sws) {
@@ -214,8 +244,8 @@ void FfmpegDecoder::run() {
             p->y = dst[0];
             p->u = dst[1];
             p->v = dst[2];
-            p->y_pitch = y_pitch;
-            p->uv_pitch = uv_pitch;
+            p->y_pitch = pitch[0];
+            p->uv_pitch = pitch[1];
         }
         std::unique_lock lock(s.mutex);
         s.space.wait(lock, [&] { return s.stop || s.pictures.size() < kMaxPictures; });
@@ -319,12 +349,11 @@ void FfmpegDecoder::to_rgb(const Picture420& p, uint8_t* pixels, int pitch, int 
     int src_pitch[4] = {p.y_pitch, p.uv_pitch, p.uv_pitch, 0};
     if (w != p.width || h != p.height) {
         // Scaled as planes first, into one buffer kept for the next picture.
-        const int y_pitch = w, uv_pitch = (w + 1) / 2, ch = (h + 1) / 2;
-        const std::size_t y_size = static_cast<std::size_t>(y_pitch) * h;
-        const std::size_t uv_size = static_cast<std::size_t>(uv_pitch) * ch;
-        scaled_.resize(y_size + 2 * uv_size);
-        uint8_t* dst[4] = {scaled_.data(), scaled_.data() + y_size, scaled_.data() + y_size + uv_size, nullptr};
-        const int dst_pitch[4] = {y_pitch, uv_pitch, uv_pitch, 0};
+        const Planes planes(w, h);
+        scaled_.resize(planes.bytes());
+        uint8_t* dst[4];
+        int dst_pitch[4];
+        planes.point(scaled_.data(), dst, dst_pitch);
         scale_ = sws_getCachedContext(scale_, p.width, p.height, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_YUV420P,
                                       SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!scale_) return;
@@ -334,13 +363,43 @@ void FfmpegDecoder::to_rgb(const Picture420& p, uint8_t* pixels, int pitch, int 
             src_pitch[i] = dst_pitch[i];
         }
     }
-    // Same size in and out: swscale's unscaled vector conversion.
-    to_rgb_ = sws_getCachedContext(to_rgb_, w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_BGRA, SWS_POINT, nullptr,
-                                   nullptr, nullptr);
-    if (!to_rgb_) return;
-    uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
-    const int dst_pitch[4] = {pitch, 0, 0, 0};
-    sws_scale(to_rgb_, src, src_pitch, 0, h, dst, dst_pitch);
+    // Same size in and out: swscale's unscaled vector conversion, straight into `pixels` for
+    // the columns that make whole steps.
+    const int whole = w / kStep * kStep;
+    if (whole > 0) {
+        to_rgb_ = sws_getCachedContext(to_rgb_, whole, h, AV_PIX_FMT_YUV420P, whole, h, AV_PIX_FMT_BGRA, SWS_POINT,
+                                       nullptr, nullptr, nullptr);
+        if (!to_rgb_) return;
+        uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
+        const int dst_pitch[4] = {pitch, 0, 0, 0};
+        sws_scale(to_rgb_, src, src_pitch, 0, h, dst, dst_pitch);
+    }
+    if (whole == w) return;
+    // The last few columns: copied into padded planes, converted into a padded strip, and
+    // copied into place row by row.
+    const int rest = w - whole, rest_uv = (rest + 1) / 2, ch = (h + 1) / 2;
+    const Planes planes(kStep, h);
+    const int strip_pitch = kStep * 4;
+    strip_.resize(planes.bytes() + static_cast<std::size_t>(strip_pitch) * h + kStep);
+    uint8_t* in[4];
+    int in_pitch[4];
+    planes.point(strip_.data(), in, in_pitch);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(in[0] + static_cast<std::ptrdiff_t>(y) * in_pitch[0], src[0] + static_cast<std::ptrdiff_t>(y) * src_pitch[0] + whole, rest);
+    for (int i = 1; i < 3; ++i)
+        for (int y = 0; y < ch; ++y)
+            std::memcpy(in[i] + static_cast<std::ptrdiff_t>(y) * in_pitch[i],
+                        src[i] + static_cast<std::ptrdiff_t>(y) * src_pitch[i] + whole / 2, rest_uv);
+    uint8_t* out = strip_.data() + planes.bytes();
+    strip_rgb_ = sws_getCachedContext(strip_rgb_, rest, h, AV_PIX_FMT_YUV420P, rest, h, AV_PIX_FMT_BGRA, SWS_POINT,
+                                      nullptr, nullptr, nullptr);
+    if (!strip_rgb_) return;
+    uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
+    const int dst_pitch[4] = {strip_pitch, 0, 0, 0};
+    sws_scale(strip_rgb_, in, in_pitch, 0, h, dst, dst_pitch);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * pitch + whole * 4, out + static_cast<std::ptrdiff_t>(y) * strip_pitch,
+                    static_cast<std::size_t>(rest) * 4);
 }
 
 void FfmpegDecoder::recycle(std::unique_ptr<Picture420> picture) {

@@ -55,9 +55,10 @@ public:
     // Interleaved stereo samples; returns how many values were written (0 when none are ready).
     virtual std::size_t read_audio(int16_t* out, std::size_t values) = 0;
     // A picture as 32-bit pixels 0xXXRRGGBB (SDL's RGB888), written at w x h into `pixels`
-    // (`pitch` bytes a row), scaled when that is not its own size: for a streaming texture
-    // locked by the one thread that draws. The planes are scaled first, then converted at the
-    // size shown, each on swscale's vector paths: cheaper than the renderer stretching RGB.
+    // (`pitch` bytes a row), scaled when that is not its own size: into a streaming texture or
+    // the window's own pixels, by the one thread that draws. Nothing outside the w x h pixels is
+    // touched. The planes are scaled first, then converted at the size shown, each on swscale's
+    // vector paths: cheaper than the renderer stretching RGB.
     virtual void to_rgb(const Picture420& picture, uint8_t* pixels, int pitch, int w, int h) = 0;
     // A picture done with, whose buffers the decoder may fill again.
     virtual void recycle(std::unique_ptr<Picture420> picture) = 0;
