@@ -1,6 +1,7 @@
 // Plays one video the way the game's video screen does (pictures decoded off the main thread and
-// taken at their time, scaled and converted into a locked streaming texture of the window's size,
-// copied to the window on SDL's software renderer, offscreen, checked 60 times a second) and
+// taken at their time, scaled and converted straight into the window's pixels on SDL's software
+// renderer, offscreen, checked 60 times a second; `--texture` converts into a streaming texture
+// that is then copied, as on other renderers) and
 // reports, as one JSON line: the CPU time the process spent per second of video, and how late
 // pictures reached the screen.
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/ffmpeg/video_decoder.h"
+#include "platform/sdl/window_pixels.h"
 
 namespace {
 double cpu_s() {
@@ -27,15 +29,16 @@ double now_s() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: corvane_bench_video FILE.webm [--decode-only] [--size WxH]\n");
+        std::fprintf(stderr, "usage: corvane_bench_video FILE.webm [--decode-only] [--texture] [--size WxH]\n");
         return 64;
     }
     // --decode-only: the decoder's share alone, without scaling, converting and drawing.
-    bool draw = true;
+    bool draw = true, via_texture = false;
     int win_w = 1280, win_h = 720;  // the game's window as it first opens
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--decode-only") draw = false;
+        else if (a == "--texture") via_texture = true;
         else if (a == "--size" && i + 1 < argc && std::sscanf(argv[i + 1], "%dx%d", &win_w, &win_h) == 2) ++i;
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     const auto& info = video->info();
     // The window has the video's shape here: fitted, the picture fills it.
     SDL_Texture* texture = nullptr;
-    if (draw) {
+    if (draw && via_texture) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, win_w, win_h);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
@@ -79,13 +82,18 @@ int main(int argc, char** argv) {
             late.push_back(t - p->pts);
             last_pts = p->pts;
             if (draw) {
-                void* pixels = nullptr;
-                int pitch = 0;
-                if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-                    video->to_rgb(*p, static_cast<uint8_t*>(pixels), pitch, win_w, win_h);
-                    SDL_UnlockTexture(texture);
+                const SDL_Rect all{0, 0, win_w, win_h};
+                if (SDL_Surface* s = via_texture ? nullptr : sdl::window_pixels_for(renderer, all)) {
+                    video->to_rgb(*p, static_cast<uint8_t*>(s->pixels), s->pitch, win_w, win_h);
+                } else {
+                    void* pixels = nullptr;
+                    int pitch = 0;
+                    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+                        video->to_rgb(*p, static_cast<uint8_t*>(pixels), pitch, win_w, win_h);
+                        SDL_UnlockTexture(texture);
+                    }
+                    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 }
-                SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                 SDL_RenderPresent(renderer);
             }
             video->recycle(std::move(p));

@@ -6,6 +6,7 @@
 
 #include "platform/ffmpeg/video_decoder.h"
 #include "platform/sdl/advert_screen.h"
+#include "platform/sdl/window_pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -778,7 +779,9 @@ SVideo::~SVideo() { release(); }
 
 void SVideo::release() {
     if (sound_ && decoder_) sound_->detach(decoder_.get());
-    pending_.reset();  // may hold one of the decoder's own pictures
+    // Both may hold one of the decoder's own pictures, whose code goes with it.
+    pending_.reset();
+    shown_.reset();
     decoder_.reset();
     // Up to a screen's worth of pixels, useless once the video is over.
     if (texture_) SDL_DestroyTexture(texture_);
@@ -829,8 +832,8 @@ void SVideo::advance() {
 }
 
 void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
-    // Fitted, keeping the video's aspect ratio, into a texture of the size shown: the picture is
-    // scaled and converted into it once, and drawing it is a plain copy.
+    // Fitted, keeping the video's aspect ratio, converted at the size shown: into the window's
+    // own pixels where the renderer allows it, else into a texture that drawing then copies.
     const SDL_Rect area = snap(box.x, box.y, box.w, box.h);
     SDL_Rect dst = area;
     if (decoder_) {
@@ -839,36 +842,54 @@ void SVideo::draw(SDL_Renderer* r, const PixelRect& box, float opacity) {
         const float k = std::min(box.w / vw, box.h / vh);
         dst = snap(box.x + (box.w - vw * k) / 2, box.y + (box.h - vh * k) / 2, vw * k, vh * k);
     }
-    if (pending_ && dst.w > 0 && dst.h > 0) {
-        if (!texture_ || tex_w_ != dst.w || tex_h_ != dst.h) {
+    bool fresh = false;
+    if (pending_ && decoder_) {
+        // The picture on screen is kept until the next one: a frame drawn again between two
+        // pictures (a button pressed over the video, a resized window) shows it once more.
+        if (shown_) decoder_->recycle(std::move(shown_));
+        shown_ = std::move(pending_);
+        fresh = true;
+    }
+    pending_.reset();
+    bool in_window = false, in_texture = false;
+    if (shown_ && decoder_ && playing_ && dst.w > 0 && dst.h > 0) {
+        SDL_Surface* s = opacity >= 1 ? window_pixels_for(r, dst) : nullptr;
+        if (s && (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0)) {
+            auto* at = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(dst.y) * s->pitch + dst.x * 4;
+            decoder_->to_rgb(*shown_, at, s->pitch, dst.w, dst.h);
+            if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+            in_window = true;
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h);
-            tex_w_ = dst.w;
-            tex_h_ = dst.h;
-        }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (texture_ && decoder_ && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-            decoder_->to_rgb(*pending_, static_cast<std::uint8_t*>(pixels), pitch, dst.w, dst.h);
-            SDL_UnlockTexture(texture_);
+            texture_ = nullptr;
+        } else {
+            if (!texture_ || tex_w_ != dst.w || tex_h_ != dst.h) {
+                if (texture_) SDL_DestroyTexture(texture_);
+                texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h);
+                tex_w_ = dst.w;
+                tex_h_ = dst.h;
+                fresh = true;
+            }
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (texture_ && fresh && SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+                decoder_->to_rgb(*shown_, static_cast<std::uint8_t*>(pixels), pitch, dst.w, dst.h);
+                SDL_UnlockTexture(texture_);
+            }
+            in_texture = texture_ != nullptr;
         }
     }
-    if (pending_ && decoder_) decoder_->recycle(std::move(pending_));
-    pending_.reset();
     // Dark where no picture covers the area: the bars beside a video of another shape, or all
     // of it before the first picture.
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 8, 9, 12, 255);
-    const bool shown = texture_ && playing_ && decoder_;
-    if (!shown) dst = {area.x, area.y, 0, 0};
+    if (!in_window && !in_texture) dst = {area.x, area.y, 0, 0};
     const SDL_Rect bars[] = {{area.x, area.y, area.w, dst.y - area.y},
                              {area.x, dst.y + dst.h, area.w, area.y + area.h - dst.y - dst.h},
                              {area.x, dst.y, dst.x - area.x, dst.h},
                              {dst.x + dst.w, dst.y, area.x + area.w - dst.x - dst.w, dst.h}};
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
-    // A window resized since the last picture stretches it until the next.
-    if (shown) blit(r, texture_, true, nullptr, dst, opacity);
+    if (in_texture) blit(r, texture_, true, nullptr, dst, opacity);
 }
 
 void AdvertScreen::draw(SDL_Renderer* r, const Letterbox& box, Art& art, Fonts& fonts) {

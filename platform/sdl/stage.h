@@ -223,8 +223,9 @@ private:
     bool playing_ = false;
     bool reported_ = false;
     platform::ffmpeg::DecoderPtr decoder_;
-    std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet uploaded
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<platform::ffmpeg::Picture420> pending_;  // due, not yet drawn
+    std::unique_ptr<platform::ffmpeg::Picture420> shown_;    // the one on screen
+    SDL_Texture* texture_ = nullptr;  // where the renderer cannot be drawn into directly
     int tex_w_ = 0, tex_h_ = 0;  // the size the pictures are shown at
     std::uint64_t started_ns_ = 0;
 };
