@@ -176,3 +176,5 @@ BEGIN {
     printf "  peak RSS over a whole play (%d screens)        %5.1f MiB          (budget 80 MiB)  %s\n", visited, wk / 1024, verdict(wk <= 80 * 1024)
     if (errors > 0) printf "  (the walk had %d refused commands)\n", errors
 }'
+echo "video player, each file (tools/bench_video.py):"
+sed 's/^/  /' "$work/video.txt"

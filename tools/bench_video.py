@@ -4,7 +4,10 @@ renderer, real-time pacing) beside `ffmpeg -f null` decoding the same file, in t
 Prints each file's CPU seconds per second of video for both, their ratio (budget: within 1.5x,
 in the window as the game first opens it, 1280 x 720, where the videos show at their own size),
 the same ratio in a 1920 x 1080 window (scaled up), and how late pictures reached the screen (on
-time: later than one frame is a miss). Each figure is the median of VIDEO_RUNS runs (default 5).
+time: later than one frame is a miss). Beside the budget's measure it prints the player's CPU
+over `ffmpeg -re` (the same tool decoding at the video's own pace, as a player must): on a
+virtual machine, decoding one picture at a time after a pause costs more than decoding flat out.
+Each figure is the median of VIDEO_RUNS runs (default 5).
 
 Usage: tools/bench_video.py [BUILD_DIR] [FILES...]
 """
@@ -39,28 +42,31 @@ def player(f, *args):
     return sorted(results, key=lambda r: r["cpu_per_video_second"])[len(results) // 2]
 
 
-def ffmpeg_cpu(f):
+def ffmpeg_cpu(f, *pace):
     return statistics.median(
-        child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", "-i", f, "-f", "null", "-"])[0]
+        child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", *pace, "-i", f, "-f", "null", "-"])[0]
         for _ in range(runs))
 
 
-worst = worst_decode = worst_large = 0.0
+worst = worst_decode = worst_large = worst_paced = 0.0
 print(f"{'file':28} {'player cpu/s':>12} {'decode only':>12} {'ffmpeg cpu/s':>12} {'ratio':>6} {'decode':>6} "
-      f"{'1080p':>6} {'late p95':>9} {'late max':>9}")
+      f"{'1080p':>6} {'to -re':>6} {'late p95':>9} {'late max':>9}")
 for f in files:
     r = player(f)
     d = player(f, "--decode-only")
     large = player(f, "--size", "1920x1080")
     ff_per_s = ffmpeg_cpu(f) / r["seconds"]
+    paced_per_s = ffmpeg_cpu(f, "-re") / r["seconds"]
     ratio = r["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
     decode_ratio = d["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
     large_ratio = large["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
     worst = max(worst, ratio)
     worst_decode = max(worst_decode, decode_ratio)
     worst_large = max(worst_large, large_ratio)
+    paced_ratio = r["cpu_per_video_second"] / paced_per_s if paced_per_s else float("inf")
+    worst_paced = max(worst_paced, paced_ratio)
     print(f"{os.path.basename(f):28} {r['cpu_per_video_second']:12.4f} {d['cpu_per_video_second']:12.4f} "
-          f"{ff_per_s:12.4f} {ratio:6.2f} {decode_ratio:6.2f} {large_ratio:6.2f} "
+          f"{ff_per_s:12.4f} {ratio:6.2f} {decode_ratio:6.2f} {large_ratio:6.2f} {paced_ratio:6.2f} "
           f"{r['late_p95_ms']:7.1f}ms {r['late_max_ms']:7.1f}ms  (frame {r['frame_ms']:.1f}ms)")
 print(f"worst ratio {worst:.2f} with drawing, {worst_decode:.2f} decoding alone (budget 1.5), "
-      f"{worst_large:.2f} drawing in a 1920 x 1080 window")
+      f"{worst_large:.2f} drawing in a 1920 x 1080 window, {worst_paced:.2f} to ffmpeg -re")
