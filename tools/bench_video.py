@@ -7,7 +7,7 @@ the same ratio in a 1920 x 1080 window (scaled up), and how late pictures reache
 time: later than one frame is a miss). Beside the budget's measure it prints the player's CPU
 over `ffmpeg -re` (the same tool decoding at the video's own pace, as a player must): on a
 virtual machine, decoding one picture at a time after a pause costs more than decoding flat out.
-Each figure is the median of VIDEO_RUNS runs (default 5).
+Each figure is the median of VIDEO_RUNS rounds (default 5).
 
 Usage: tools/bench_video.py [BUILD_DIR] [FILES...]
 """
@@ -37,36 +37,44 @@ runs = int(os.environ.get("VIDEO_RUNS", "5"))
 
 
 def player(f, *args):
-    """The median run (by CPU per second of video) of the game's player."""
-    results = [json.loads(child_cpu([player_exe, f, *args], env)[1]) for _ in range(runs)]
-    return sorted(results, key=lambda r: r["cpu_per_video_second"])[len(results) // 2]
+    return json.loads(child_cpu([player_exe, f, *args], env)[1])
 
 
 def ffmpeg_cpu(f, *pace):
-    return statistics.median(
-        child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", *pace, "-i", f, "-f", "null", "-"])[0]
-        for _ in range(runs))
+    return child_cpu(["ffmpeg", "-hide_banner", "-loglevel", "error", "-threads", "1", *pace, "-i", f, "-f", "null",
+                      "-"])[0]
 
 
+def ratio(a, b):
+    return a / b if b else float("inf")
+
+
+# The runs of each file are interleaved, one of each kind after the other, and every ratio is
+# taken within one round: this machine's speed drifts over minutes, and measuring the player in
+# one stretch and the tool in another would put that drift into the ratio.
 worst = worst_decode = worst_large = worst_paced = 0.0
 print(f"{'file':28} {'player cpu/s':>12} {'decode only':>12} {'ffmpeg cpu/s':>12} {'ratio':>6} {'decode':>6} "
       f"{'1080p':>6} {'to -re':>6} {'late p95':>9} {'late max':>9}")
 for f in files:
-    r = player(f)
-    d = player(f, "--decode-only")
-    large = player(f, "--size", "1920x1080")
-    ff_per_s = ffmpeg_cpu(f) / r["seconds"]
-    paced_per_s = ffmpeg_cpu(f, "-re") / r["seconds"]
-    ratio = r["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
-    decode_ratio = d["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
-    large_ratio = large["cpu_per_video_second"] / ff_per_s if ff_per_s else float("inf")
-    worst = max(worst, ratio)
+    rounds = []
+    for _ in range(runs):
+        r = player(f)
+        ff = ffmpeg_cpu(f) / r["seconds"]
+        d = player(f, "--decode-only")["cpu_per_video_second"]
+        large = player(f, "--size", "1920x1080")["cpu_per_video_second"]
+        paced = ffmpeg_cpu(f, "-re") / r["seconds"]
+        rounds.append({"r": r, "ff": ff, "d": d, "ratio": ratio(r["cpu_per_video_second"], ff),
+                       "decode": ratio(d, ff), "large": ratio(large, ff),
+                       "paced": ratio(r["cpu_per_video_second"], paced)})
+    med = lambda key: statistics.median(x[key] for x in rounds)
+    r = sorted((x["r"] for x in rounds), key=lambda x: x["cpu_per_video_second"])[len(rounds) // 2]
+    ratio_, decode_ratio, large_ratio, paced_ratio = med("ratio"), med("decode"), med("large"), med("paced")
+    worst = max(worst, ratio_)
     worst_decode = max(worst_decode, decode_ratio)
     worst_large = max(worst_large, large_ratio)
-    paced_ratio = r["cpu_per_video_second"] / paced_per_s if paced_per_s else float("inf")
     worst_paced = max(worst_paced, paced_ratio)
-    print(f"{os.path.basename(f):28} {r['cpu_per_video_second']:12.4f} {d['cpu_per_video_second']:12.4f} "
-          f"{ff_per_s:12.4f} {ratio:6.2f} {decode_ratio:6.2f} {large_ratio:6.2f} {paced_ratio:6.2f} "
+    print(f"{os.path.basename(f):28} {r['cpu_per_video_second']:12.4f} {med('d'):12.4f} "
+          f"{med('ff'):12.4f} {ratio_:6.2f} {decode_ratio:6.2f} {large_ratio:6.2f} {paced_ratio:6.2f} "
           f"{r['late_p95_ms']:7.1f}ms {r['late_max_ms']:7.1f}ms  (frame {r['frame_ms']:.1f}ms)")
 print(f"worst ratio {worst:.2f} with drawing, {worst_decode:.2f} decoding alone (budget 1.5), "
       f"{worst_large:.2f} drawing in a 1920 x 1080 window, {worst_paced:.2f} to ffmpeg -re")
