@@ -28,8 +28,12 @@ long peak_rss_kib() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int w = 1280, h = 720;
-    if (argc > 2 && std::string(argv[1]) == "--window") std::sscanf(argv[2], "%dx%d", &w, &h);
+    int w = 1280, h = 720, linger_ms = 0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--window") std::sscanf(argv[i + 1], "%dx%d", &w, &h);
+        // Watched from outside, the frame has to stay up long enough to be seen.
+        if (std::string(argv[i]) == "--linger") linger_ms = std::atoi(argv[i + 1]);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(r, &info);
     std::fprintf(stderr, "timing first_frame %lld rss_peak_kib %ld renderer %s\n", static_cast<long long>(wall),
                  peak_rss_kib(), info.name);
+    for (const Uint32 until = SDL_GetTicks() + static_cast<Uint32>(linger_ms); SDL_GetTicks() < until;) {
+        SDL_PumpEvents();
+        SDL_Delay(5);
+    }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);
     SDL_Quit();

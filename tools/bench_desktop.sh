@@ -40,9 +40,9 @@ size=1920x1080
 now_ns() { date +%s%N; }
 # field N of the "timing WHAT" line in a log
 timing() { awk -v what="$2" -v n="$3" '$1 == "timing" && $2 == what { print $n; exit }' "$1"; }
-# Figures a build does not report (or a screen never seen) are "nan" and left out.
-median() { { grep -E '^-?[0-9]' || true; } | sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-pct95() { { grep -E '^-?[0-9]' || true; } | sort -n | awk '{ a[NR] = $1 } END { i = int(NR * 0.95); if (i < 1) i = 1; print NR ? a[i] : "nan" }'; }
+# Figures a build does not report are "nan", a screen never seen is -1: both are left out.
+median() { { grep -E '^[0-9]' || true; } | sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+pct95() { { grep -E '^[0-9]' || true; } | sort -n | awk '{ a[NR] = $1 } END { i = int(NR * 0.95); if (i < 1) i = 1; print NR ? a[i] : "nan" }'; }
 since() { if [ -n "$1" ]; then echo $(( $1 - $2 )); else echo nan; fi; }
 cpu_of() { { grep "\"drawn\":$2" "$1" || true; } | sed 's/.*"cpu_ms":\([0-9.e-]*\).*/\1/'; }
 
@@ -94,7 +94,7 @@ cp "$work/complete.png" "$work/home.png"
 rm -rf "$work/again"
 for _ in $(seq 60); do echo frame; done > "$work/linger.txt"
 for i in $(seq "$runs"); do
-    "$poll" --colour 10121a -- "${bare_env[@]}" "$bare" --window $size >> "$work/poll_bare.txt"
+    "$poll" --colour 10121a -- "${bare_env[@]}" "$bare" --window $size --linger 300 >> "$work/poll_bare.txt"
     rm -rf "$work/fresh"
     "$poll" --picture "$work/language.png" -- "$game" --window $size --script "$work/linger.txt" --data-dir "$work/fresh" >> "$work/poll_first.txt"
     cp -r "$saved" "$work/again"
