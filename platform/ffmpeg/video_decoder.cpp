@@ -363,43 +363,36 @@ void FfmpegDecoder::to_rgb(const Picture420& p, uint8_t* pixels, int pitch, int 
             src_pitch[i] = dst_pitch[i];
         }
     }
-    // Same size in and out: swscale's unscaled vector conversion, straight into `pixels` for
-    // the columns that make whole steps.
+    // Same size in and out: swscale's unscaled vector conversion.
+    auto convert = [h](SwsContext*& ctx, int w, const uint8_t* const planes[4], const int pitches[4], uint8_t* out,
+                       int out_pitch) {
+        ctx = sws_getCachedContext(ctx, w, h, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr,
+                                   nullptr);
+        if (!ctx) return false;
+        uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
+        const int dst_pitch[4] = {out_pitch, 0, 0, 0};
+        sws_scale(ctx, planes, pitches, 0, h, dst, dst_pitch);
+        return true;
+    };
+    // Straight into `pixels`, for the columns that make whole steps.
     const int whole = w / kStep * kStep;
-    if (whole > 0) {
-        to_rgb_ = sws_getCachedContext(to_rgb_, whole, h, AV_PIX_FMT_YUV420P, whole, h, AV_PIX_FMT_BGRA, SWS_POINT,
-                                       nullptr, nullptr, nullptr);
-        if (!to_rgb_) return;
-        uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
-        const int dst_pitch[4] = {pitch, 0, 0, 0};
-        sws_scale(to_rgb_, src, src_pitch, 0, h, dst, dst_pitch);
-    }
+    if (whole > 0 && !convert(to_rgb_, whole, src, src_pitch, pixels, pitch)) return;
     if (whole == w) return;
     // The last few columns: copied into padded planes, converted into a padded strip, and
-    // copied into place row by row.
-    const int rest = w - whole, rest_uv = (rest + 1) / 2, ch = (h + 1) / 2;
+    // copied into place.
+    const int rest = w - whole;
     const Planes planes(kStep, h);
     const int strip_pitch = kStep * 4;
     strip_.resize(planes.bytes() + static_cast<std::size_t>(strip_pitch) * h + kStep);
     uint8_t* in[4];
     int in_pitch[4];
     planes.point(strip_.data(), in, in_pitch);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(in[0] + static_cast<std::ptrdiff_t>(y) * in_pitch[0], src[0] + static_cast<std::ptrdiff_t>(y) * src_pitch[0] + whole, rest);
+    av_image_copy_plane(in[0], in_pitch[0], src[0] + whole, src_pitch[0], rest, h);
     for (int i = 1; i < 3; ++i)
-        for (int y = 0; y < ch; ++y)
-            std::memcpy(in[i] + static_cast<std::ptrdiff_t>(y) * in_pitch[i],
-                        src[i] + static_cast<std::ptrdiff_t>(y) * src_pitch[i] + whole / 2, rest_uv);
+        av_image_copy_plane(in[i], in_pitch[i], src[i] + whole / 2, src_pitch[i], (rest + 1) / 2, (h + 1) / 2);
     uint8_t* out = strip_.data() + planes.bytes();
-    strip_rgb_ = sws_getCachedContext(strip_rgb_, rest, h, AV_PIX_FMT_YUV420P, rest, h, AV_PIX_FMT_BGRA, SWS_POINT,
-                                      nullptr, nullptr, nullptr);
-    if (!strip_rgb_) return;
-    uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
-    const int dst_pitch[4] = {strip_pitch, 0, 0, 0};
-    sws_scale(strip_rgb_, in, in_pitch, 0, h, dst, dst_pitch);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * pitch + whole * 4, out + static_cast<std::ptrdiff_t>(y) * strip_pitch,
-                    static_cast<std::size_t>(rest) * 4);
+    if (!convert(strip_rgb_, rest, in, in_pitch, out, strip_pitch)) return;
+    av_image_copy_plane(pixels + whole * 4, pitch, out, strip_pitch, rest * 4, h);
 }
 
 void FfmpegDecoder::recycle(std::unique_ptr<Picture420> picture) {
