@@ -52,7 +52,6 @@ void Sound::open() {
         failed = std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently";
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    opened_ = true;
     if (!failed.empty()) {
         log_.line(failed);
         return;

@@ -68,7 +68,6 @@ private:
     std::thread opener_;
     bool opening_ = false;  // the opening has begun (game thread only)
     std::mutex mutex_;  // the fields below, between the opener and the game's thread
-    bool opened_ = false;  // the opening has ended, with or without a device
     bool open_ = false;
     bool video_sound_ = false;  // the device runs at the rate and layout videos are decoded to
     Mixer mix_;
