@@ -1,9 +1,8 @@
 // Plays one video the way the game's video screen does (pictures decoded off the main thread and
 // taken at their time, scaled and converted straight into the window's pixels on SDL's software
 // renderer, offscreen, checked 60 times a second; `--texture` converts into a streaming texture
-// that is then copied, as on other renderers) and
-// reports, as one JSON line: the CPU time the process spent per second of video, and how late
-// pictures reached the screen.
+// that is then copied, as on other renderers) and reports, as one JSON line: the CPU time the
+// process spent per second of video, and how late pictures reached the screen.
 #include <SDL.h>
 
 #include <algorithm>
@@ -65,12 +64,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& info = video->info();
-    // The window has the video's shape here: fitted, the picture fills it.
+    // The window has the video's shape here: fitted, the picture fills it. The texture is made
+    // where the window cannot be drawn into, as in the game.
     SDL_Texture* texture = nullptr;
-    if (draw && via_texture) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, win_w, win_h);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    }
     std::vector<double> late;
     std::vector<int16_t> sound(4096);
     const double start = now_s();
@@ -86,6 +82,11 @@ int main(int argc, char** argv) {
                 if (SDL_Surface* s = via_texture ? nullptr : sdl::window_pixels_for(renderer, all)) {
                     video->to_rgb(*p, static_cast<uint8_t*>(s->pixels), s->pitch, win_w, win_h);
                 } else {
+                    if (!texture) {
+                        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                                    win_w, win_h);
+                        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                    }
                     void* pixels = nullptr;
                     int pitch = 0;
                     if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
